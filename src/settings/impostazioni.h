@@ -1,0 +1,142 @@
+#pragma once
+// The settings record: every value that describes one solar compass, each
+// field named after the control of the parameter window that shows it
+// (`luogo`, `latitudine(0..2)`, `cuof(0..1)` ...). The window is a view of this
+// model; files, checks and drawing passes read and write the same fields.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "solar/sole.h"
+
+namespace tavo {
+
+enum class Tipo { testo, lista, opzione, spunta, colore, carattere };
+
+struct DescrizioneCampo {
+    std::string_view nome;
+    int indice;                  // -1 for a control that is not part of an indexed group
+    Tipo tipo;
+    int lunghezza = 0;           // text: maximum length, 0 = no limit
+    bool cifre = false;          // text: digits only
+    bool notifica = true;        // a change marks the settings changed
+    bool salvato = true;         // false for the display-only printer fields
+    int gruppo = -1;             // option: members of one group share this number
+    int didascalia = 0;          // option: caption text number (emis: 247..250)
+    int didascalia2 = 0;         // option: a second text appended after a blank
+    std::span<const int> righe{};  // list: text numbers of the rows, in order
+    std::span<const char16_t* const> righefisse{};  // list: fixed rows that are never translated
+};
+
+// Colour values: 24-bit RGB in one integer, red in the low byte.
+namespace colori {
+inline constexpr int bianco = 0xFFFFFF;
+inline constexpr int giallo = 0x00FFFF;
+inline constexpr int rosso = 0x0000FF;
+inline constexpr int verde = 0x00FF00;
+inline constexpr int ciano = 0xFFFF00;
+inline constexpr int blu = 0xFF0000;
+inline constexpr int magenta = 0xFF00FF;
+inline constexpr int nero = 0;
+inline constexpr int arancio = 0x0080FF;
+}  // namespace colori
+
+// A reference to one field: `"luogo"` or `{"latitudine", 0}`, or a field
+// number taken from `Impostazioni::id`. An unknown name gives id -1, on which
+// every getter returns an empty value and every setter does nothing.
+struct Rif {
+    int id;
+    Rif(int numero) : id(numero) {}
+    Rif(const char* nome, int indice = -1);
+};
+
+class Impostazioni : public QObject {
+    Q_OBJECT
+public:
+    explicit Impostazioni(QObject* parent = nullptr);
+
+    static std::span<const DescrizioneCampo> campi();
+    static int id(std::string_view nome, int indice = -1);
+    static const DescrizioneCampo& descrizione(Rif campo);
+
+    // Text fields. A value longer than the field's maximum length, or with a
+    // non-digit character in a digit field, is refused (returns false).
+    QString testo(Rif campo) const;
+    bool impostatesto(Rif campo, const QString& valore);
+    // Numeric use of a text: its leading decimal number; empty counts as 0.
+    double numero(Rif campo) const;
+
+    // Lists: selected row, -1 when none. An index outside the rows is refused.
+    int riga(Rif campo) const;
+    bool impostariga(Rif campo, int riga);
+    QStringList righe(Rif campo) const;   // rows in the current language
+    QString testoriga(Rif campo) const;   // selected row's text, empty when none
+
+    // Option groups: whether a member is selected; selecting one deselects
+    // the others of its group.
+    bool scelto(Rif campo) const;
+    void scegli(Rif campo);
+    // Index of the selected member among `nome(primo..ultimo)`, -1 when none.
+    int membroscelto(std::string_view nome, int primo, int ultimo) const;
+
+    // Check boxes: 0 or 1.
+    int spunta(Rif campo) const;
+    void impostaspunta(Rif campo, int valore);
+
+    // Colour swatches and font fields: set by code without marking changed.
+    int colore(Rif campo) const;
+    void impostacolore(Rif campo, int valore);
+    QString carattere(Rif campo) const;
+    void impostacarattere(Rif campo, const QString& valore);
+
+    // Whether a control is enabled (only `cuof(1)` and `giornif(1)` ever are not).
+    bool abilitato(Rif campo) const;
+
+    // The changed flag. Marking sets it and announces abilitasalva(true);
+    // clearing it announces abilitasalva(false).
+    bool modificato() const { return modificato_; }
+    void segnamodificato();
+    void impostamodificato(bool valore);
+
+    // Place values derived by the data check.
+    const Luogo& valoriluogo() const { return luogo_; }
+    void impostavaloriluogo(const Luogo& luogo) { luogo_ = luogo; }
+
+    // Selected tab of the parameter window, as last requested by code.
+    int tab() const { return tab_; }
+    void mostratab(int tab);
+
+signals:
+    void valorecambiato(int id);                 // any value, set by anyone
+    void abilitazionecambiata(int id, bool abilitato);
+    void abilitasalva(bool abilita);
+    void tabrichiesta(int tab);
+
+private:
+    struct Valore {
+        QString testo;   // text and font fields
+        int numero = 0;  // list row, option 0/1, check box, colour
+    };
+    void cambia(int id);  // after a value changed: notify and apply the enabling rules
+    void abilita(int id, bool valore);
+
+    std::vector<Valore> valori_;
+    std::vector<bool> abilitati_;
+    bool modificato_ = false;
+    Luogo luogo_{};
+    int tab_ = 0;
+};
+
+// Leading decimal number of a text (blanks, sign, digits, one decimal point);
+// 0 when the text starts with none.
+double numeroiniziale(QStringView testo);
+
+// The built-in start values, set field by field through the normal setters.
+// Does not clear the changed flag: callers do.
+void caricaavvio(Impostazioni& imp);
+
+}  // namespace tavo

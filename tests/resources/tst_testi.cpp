@@ -1,0 +1,106 @@
+#include <QSet>
+#include <QTest>
+
+#include "resources/testi.h"
+
+using namespace tavo;
+
+class TestTesti : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { impostalingua(nessunalingua); }
+
+    void numerazione()
+    {
+        const auto t = tabellatesti();
+        QCOMPARE(int(t.size()) * 2, 476);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            QCOMPARE(t[i].numero, primotesto + int(i));
+        QSet<QString> italiani;
+        for (const auto& r : t) {
+            QVERIFY2(!QString::fromUtf16(r.italiano).isEmpty(), qPrintable(QString::number(r.numero)));
+            italiani.insert(QString::fromUtf16(r.italiano));
+        }
+        QCOMPARE(italiani.size(), int(t.size()));
+    }
+
+    void testiparticolari_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("si") << 101 << 0 << QString::fromUtf8("sì");
+        QTest::newRow("localita") << 123 << 0 << QString::fromUtf8("località");
+        QTest::newRow("gradi it") << 130 << 0 << QString::fromUtf8("(min. 90° E e 90° W)");
+        QTest::newRow("gradi en") << 130 << 250 << QString::fromUtf8("(min. 90° E and 90° W)");
+        QTest::newRow("more then") << 238 << 250 << QString::fromUtf8("Latitude can not be more then 90°.");
+        QTest::newRow("apostrofo") << 264 << 0
+                                   << QString::fromUtf8("Il colore delle linee dell'arco diurno è identico allo sfondo.");
+        QTest::newRow("287 en") << 287 << 250 << QStringLiteral("ending hour");
+        QTest::newRow("288 en") << 288 << 250 << QStringLiteral("starting hour");
+        QTest::newRow("287 it") << 287 << 0 << QStringLiteral("ora iniziale");
+        QTest::newRow("none 133") << 133 << 250 << QStringLiteral("none");
+        QTest::newRow("none 164") << 164 << 250 << QStringLiteral("none");
+        QTest::newRow("none 171") << 171 << 250 << QStringLiteral("none");
+        QTest::newRow("no") << 102 << 250 << QStringLiteral("no");
+        QTest::newRow("W") << 250 << 0 << QStringLiteral("W");
+        QTest::newRow("placeholder") << 337 << 0 << QString::fromUtf8("Il file ... non è stato creato da TAVO.EXE");
+        QTest::newRow("can't") << 259 << 250 << QStringLiteral("Can't proceed");
+        // Language 3 has no texts: the English text stands in.
+        QTest::newRow("francese") << 122 << 500 << QStringLiteral("(new)");
+        QTest::newRow("nessuna lingua") << 122 << -250 << QStringLiteral("(new)");
+        QTest::newRow("fuori tabella") << 339 << 0 << QString();
+        QTest::newRow("sotto tabella") << 100 << 250 << QString();
+    }
+    void testiparticolari()
+    {
+        QFETCH(int, numero);
+        QFETCH(int, offset);
+        QFETCH(QString, atteso);
+        QCOMPARE(testo(numero, offset), atteso);
+    }
+
+    void linguacorrente()
+    {
+        impostalingua(italiano);
+        QCOMPARE(offsetlingua(), 0);
+        QCOMPARE(testo(104), QStringLiteral("Nuovo"));
+        impostalingua(inglese);
+        QCOMPARE(offsetlingua(), 250);
+        QCOMPARE(testo(104), QStringLiteral("New"));
+        impostalingua(francese);
+        QCOMPARE(offsetlingua(), 500);
+        QCOMPARE(testo(104), QStringLiteral("New"));
+    }
+
+    void nomilingue_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("italiano") << QStringLiteral("italiano") << 1;
+        QTest::newRow("english") << QStringLiteral("english") << 2;
+        QTest::newRow("francais") << QString::fromUtf8("français") << 3;
+        QTest::newRow("maiuscole") << QStringLiteral("English") << 0;
+        QTest::newRow("spazio") << QStringLiteral("english ") << 0;
+        QTest::newRow("vuoto") << QString() << 0;
+    }
+    void nomilingue()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, numero);
+        QCOMPARE(numerolingua(nome), numero);
+        if (numero)
+            QCOMPARE(nomelingua(numero), nome);
+    }
+
+    void inserimento()
+    {
+        QCOMPARE(inseriscinome(testo(337, 250), QStringLiteral("C:/a...b.nrd")),
+                 QStringLiteral("Files C:/a...b.nrd was not created by TAVO.EXE"));
+        QCOMPARE(inseriscinome(QStringLiteral("......"), QStringLiteral("x")), QStringLiteral("x..."));
+        QCOMPARE(inseriscinome(QStringLiteral("senza"), QStringLiteral("x")), QStringLiteral("senza"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTesti)
+#include "tst_testi.moc"
