@@ -1,0 +1,26 @@
+#pragma once
+// Checks run before drawing or printing.
+
+#include "settings/impostazioni.h"
+#include "settings/interlocutore.h"
+
+namespace tavo {
+
+// Outcome of a check: passed or not; on a stop, the tab of the parameter
+// window to show and the field to focus (-1 for none).
+struct [[nodiscard]] Esito {
+    bool superato = false;
+    int tab = -1;
+    int fuoco = -1;  // field id (Impostazioni::id), -1 when none
+    explicit operator bool() const { return superato; }
+};
+
+// Coordinate fields: empty ones become "0", then range checks.
+[[nodiscard]] Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente);
+
+// Everything before a drawing or a print: the coordinates, the place values
+// (written into the record as soon as the coordinates pass), then the
+// consistency checks. Reads the sheet size from dimp(0..1).
+[[nodiscard]] Esito controlladati(Impostazioni& imp, Interlocutore& utente);
+
+}  // namespace tavo

@@ -1,0 +1,30 @@
+#pragma once
+// Sun position, equation of time, sunrise and sunset, from a low-precision
+// solar theory referred to 1900 January 0.5. Pure functions: no state, no
+// allocation.
+
+#include <chrono>
+
+namespace tavo {
+
+// Place values: latitude in degrees (+N), longitude in degrees (+E),
+// time zone in hours (+E of Greenwich).
+struct Luogo { double latitudine; double longitudine; double fuso; };
+
+// azimut: radians from the South, positive toward the East, -pi..pi.
+// tempovero: apparent solar time, hours. declinazione: radians.
+// equazionetempo: hours (apparent minus mean). passi: iteration passes
+// (1 for calcolaazimut).
+struct Sole  { double azimut; double tempovero; double declinazione; double equazionetempo; int passi; };
+
+// The sun at clock time tc (zone hours) and local mean time tm (tc - k) of the
+// day `giorno` days after `inizio`.
+Sole calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, int giorno, double tc, double tm);
+
+// Sunrise (segno -1) or sunset (segno +1) of the day `giorno` days after
+// `inizio`, found by iteration from the seed tc/tm (k = fuso - longitude/15);
+// tc and tm are updated to the event's clock and mean times.
+Sole calcolaalbatramonto(const Luogo& luogo, std::chrono::year_month_day inizio, int giorno, int segno,
+                         double k, double& tc, double& tm);
+
+}  // namespace tavo
