@@ -1,0 +1,52 @@
+#pragma once
+// One drawing pass of the whole dial, for every surface: the screen preview,
+// the printed page and the exported files all run it over a QPainter.
+
+#include <QPointF>
+#include <chrono>
+
+#include "settings/impostazioni.h"
+
+class QPainter;
+
+namespace tavo {
+
+// Progress and cancel of a pass. The pass calls these at its fixed check
+// points; a `punto()` that returns true cancels the pass at that point, and
+// the caller discards the page.
+class Avanzamento {
+public:
+    virtual ~Avanzamento() = default;
+    virtual void generale(int /*valore 0..100*/) {}
+    virtual void intervallopassi(int /*minimo*/, int /*massimo*/) {}  // shows the step bar
+    virtual void passo(int /*valore*/) {}
+    virtual void nascondipassi() {}
+    // Check point: let pending events run; true when the user cancelled.
+    virtual bool punto() { return false; }
+};
+
+enum class Superficie { schermo, carta };
+
+// The device area of one pass, in device pixels.
+struct Pagina {
+    Superficie superficie = Superficie::schermo;
+    double larghezza = 0;  // screen: the picture; paper: the printable area
+    double altezza = 0;
+    double dpix = 96;      // paper: device pixels per inch, for margins in millimetres
+    double dpiy = 96;
+};
+
+struct Risultato {
+    bool completato = false;  // false when cancelled or refused (a pass already running)
+    double raggio = 0;        // R, device pixels
+    double altezzadial = 0;   // E, the dial box height
+    QPointF centro;           // (cx, cy) on the device
+    double margine[4] = {0, 0, 0, 0};  // top, bottom, right, left, device pixels
+};
+
+// Draws the dial from the settings and the place values of the last data
+// check. `oggi` fixes the year cycle; nothing reads the clock.
+Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+                         std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
+
+}  // namespace tavo
