@@ -23,4 +23,11 @@ struct [[nodiscard]] Esito {
 // consistency checks. Reads the sheet size from dimp(0..1).
 [[nodiscard]] Esito controlladati(Impostazioni& imp, Interlocutore& utente);
 
+// Place values of the current fields: latitude (degrees, positive north),
+// longitude (degrees, positive east) and time zone (hours, positive east).
+Luogo calcolavaloriluogo(const Impostazioni& imp);
+
+// Time zone in hours of a `gmt` row text: "+05.30" gives 5.5, "-03.30" -3.5.
+double fusodariga(const QString& riga);
+
 }  // namespace tavo

@@ -1,0 +1,202 @@
+#include "settings/controlli.h"
+
+#include <cmath>
+
+#include "resources/testi.h"
+
+namespace tavo {
+namespace {
+
+// Text numbers shared by the data check's messages.
+constexpr int titolodati = 255;         // "DATA CHECKING"
+constexpr int nonprocedo = 259;         // "Can't proceed"
+constexpr int proseguo = 254;           // "Continue ?"
+constexpr int cambioestensione = 257;   // "Change the extension of goniometer to whole ?"
+
+constexpr const char* coordinate[] = {"latitudine", "longitudine"};
+
+// Degrees + minutes/60 + seconds/3600 of `latitudine` or `longitudine`.
+double gradi(const Impostazioni& imp, const char* nome)
+{
+    return imp.numero({nome, 0}) + imp.numero({nome, 1}) / 60.0 + imp.numero({nome, 2}) / 3600.0;
+}
+
+QString messaggio(int reperto, int seguito)
+{
+    return testo(reperto) + QStringLiteral("\r\n") + testo(seguito);
+}
+
+}  // namespace
+
+double fusodariga(const QString& riga)
+{
+    const double segno = riga.startsWith(QChar('+')) ? 1.0 : -1.0;
+    // Adding +0.0 keeps a missing row from giving a negative zero.
+    double fuso = segno * numeroiniziale(riga.mid(1, 2)) + 0.0;
+    if (riga.endsWith(QStringLiteral("30")))
+        fuso += 0.5 * segno;
+    return fuso;
+}
+
+Luogo calcolavaloriluogo(const Impostazioni& imp)
+{
+    Luogo l{};
+    l.latitudine = gradi(imp, "latitudine");
+    l.longitudine = gradi(imp, "longitudine");
+    if (!imp.scelto({"emis", 0}))
+        l.latitudine = -l.latitudine;
+    if (!imp.scelto({"emis", 2}))
+        l.longitudine = -l.longitudine;
+    l.fuso = fusodariga(imp.testoriga("gmt"));
+    return l;
+}
+
+Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
+{
+    // An empty box counts as 0; writing it through the setter marks the
+    // settings changed, as if the user had typed it.
+    for (const char* nome : coordinate)
+        for (int i = 0; i < 3; ++i)
+            if (imp.testo({nome, i}).isEmpty())
+                (void)imp.impostatesto({nome, i}, QStringLiteral("0"));
+
+    struct Controllo {
+        double valore;
+        double massimo;  // passes when equal
+        int messaggio;
+        int titolo;
+        bool maiuscolo;
+        Rif fuoco;
+    };
+    const Controllo controlli[] = {
+        {imp.numero({"latitudine", 0}), 90, 238, 124, true, {"latitudine", 0}},
+        {imp.numero({"latitudine", 1}), 59, 239, 124, true, {"latitudine", 1}},
+        {imp.numero({"latitudine", 2}), 59, 240, 124, true, {"latitudine", 2}},
+        {gradi(imp, "latitudine"), 90, 238, 124, true, {"latitudine", 0}},
+        {imp.numero({"longitudine", 0}), 180, 241, 125, true, {"longitudine", 0}},
+        {imp.numero({"longitudine", 1}), 59, 239, 125, false, {"longitudine", 1}},
+        {imp.numero({"longitudine", 2}), 59, 240, 125, false, {"longitudine", 2}},
+        {gradi(imp, "longitudine"), 180, 241, 125, false, {"longitudine", 0}},
+    };
+    for (const auto& c : controlli) {
+        if (c.valore > c.massimo) {
+            utente.beep();
+            const QString titolo = testo(c.titolo);
+            utente.avvisa(c.maiuscolo ? titolo.toUpper() : titolo, testo(c.messaggio), Icona::esclamazione);
+            if (imp.tab() != 0)
+                imp.mostratab(0);
+            return {false, 0, c.fuoco.id};
+        }
+    }
+    return {true, -1, -1};
+}
+
+Esito controlladati(Impostazioni& imp, Interlocutore& utente)
+{
+    if (Esito e = controllacoordinate(imp, utente); !e)
+        return e;
+
+    // Written before the other checks so that they hold the current place
+    // even when a later check stops.
+    const Luogo luogo = calcolavaloriluogo(imp);
+    imp.impostavaloriluogo(luogo);
+
+    const auto ferma = [&](int tab, int fuoco) -> Esito {
+        imp.mostratab(tab);
+        return {false, tab, fuoco};
+    };
+    const auto avvisa = [&](int reperto, int tab, int fuoco) -> Esito {
+        utente.beep();
+        utente.avvisa(testo(titolodati), messaggio(reperto, nonprocedo), Icona::esclamazione);
+        return ferma(tab, fuoco);
+    };
+    const auto chiedi = [&](int reperto, int seguito) {
+        utente.beep();
+        return utente.chiedi(testo(titolodati), messaggio(reperto, seguito));
+    };
+    const auto id = [](const char* nome, int indice = -1) { return Impostazioni::id(nome, indice); };
+
+    // Time zone against longitude: more than an hour's worth of longitude apart.
+    if (luogo.longitudine < 15 * (luogo.fuso - 1) || luogo.longitudine > 15 * (luogo.fuso + 1)) {
+        if (!chiedi(253, proseguo))
+            return ferma(0, id("gmt"));
+    }
+
+    // Near the equator the sun goes round the north side too.
+    if (std::abs(luogo.latitudine) < 23.5 && !imp.scelto({"estensione", 0})) {
+        if (!chiedi(256, cambioestensione))
+            return ferma(0, -1);
+        imp.scegli({"estensione", 0});
+    }
+
+    // Nothing may be drawn in the background colour. Lines and labels that
+    // are switched off are skipped only where the lists say so.
+    const int sfondo = imp.colore("colsfondo");
+    const bool numeriore = imp.riga({"cuon", 0}) > 0;
+    const bool secondarie = imp.riga({"cuof", 1}) > 0;
+    const bool numerisecondarie = imp.riga({"cuon", 1}) > 0;
+    const struct {
+        Rif campo;
+        bool controllato;
+        int reperto;
+        int tab;
+    } colori[] = {
+        {"colnord", true, 258, 0},
+        {{"cuoc", 0}, true, 260, 1},
+        {{"cuocc", 0}, numeriore, 261, 1},
+        {{"cuoc", 1}, secondarie, 262, 1},
+        {{"cuocc", 1}, secondarie && numerisecondarie, 263, 1},
+        {{"cuoc", 2}, true, 264, 1},
+        {{"giornic", 0}, true, 265, 2},
+        {{"giornic", 1}, true, 266, 2},
+        {{"giornic", 2}, true, 267, 2},
+        {"legcol", true, 268, 4},
+    };
+    for (const auto& c : colori)
+        if (c.controllato && imp.colore(c.campo) == sfondo)
+            return avvisa(c.reperto, c.tab, -1);
+
+    // Circle sizes, percent.
+    const double interno = imp.numero("circint"), esterno = imp.numero("circest");
+    if (esterno - interno < 10)
+        return avvisa(269, 3, id("circint"));
+    if (interno < 10)
+        return avvisa(270, 3, id("circint"));
+    if (esterno > 95)
+        return avvisa(271, 3, id("circest"));
+
+    // Margins, millimetres: top + bottom against half the sheet width, right
+    // + left against half its height.
+    const double larghezza = imp.numero({"dimp", 0}), altezza = imp.numero({"dimp", 1});
+    if (imp.numero({"mar", 0}) + imp.numero({"mar", 1}) > larghezza / 2)
+        return avvisa(272, 3, id("mar", 0));
+    if (imp.numero({"mar", 2}) + imp.numero({"mar", 3}) > altezza / 2)
+        return avvisa(273, 3, id("mar", 2));
+
+    // Hour span; an end hour of 0 means no end limit.
+    const double orai = imp.numero("orai"), oraf = imp.numero("oraf");
+    if (orai > 24)
+        return avvisa(274, 1, id("orai"));
+    if (oraf > 24)
+        return avvisa(275, 1, id("oraf"));
+    if (oraf < orai && oraf != 0)
+        return avvisa(276, 1, id("orai"));
+
+    // Clock time at which the month identifiers stand.
+    const double ore = imp.numero({"posmesi", 0}), minuti = imp.numero({"posmesi", 1});
+    const int fuocomesi = id("posmesi", 0);
+    if (ore > 24)
+        return avvisa(277, 2, fuocomesi);
+    if (minuti > 59)
+        return avvisa(278, 2, id("posmesi", 1));
+    if (ore == 24 && minuti > 0)
+        return avvisa(279, 2, fuocomesi);
+    if (orai > ore && !chiedi(280, proseguo))
+        return ferma(2, fuocomesi);
+    if (((minuti > 0 && oraf == ore) || (oraf != 0 && oraf < ore)) && !chiedi(281, proseguo))
+        return ferma(2, fuocomesi);
+
+    return {true, -1, -1};
+}
+
+}  // namespace tavo
