@@ -1,0 +1,72 @@
+#pragma once
+// The curves that make the dial readable, computed as plain segments and arcs
+// of the dial frame: hour curves with the points for their numbers, the
+// sunrise and sunset curves, the visible arcs of date circles and the places
+// of the month labels. Nothing here draws.
+
+#include <QLineF>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "drawing/geometria.h"
+#include "solar/sole.h"
+
+namespace tavo {
+
+// Minutes of the hour lines: from `inizio` while <= `fine`, by `passo`.
+struct OrarioLinee {
+    int inizio = 0;
+    int fine = 0;
+    int passo = 60;
+};
+// `cuof(0)` 0 (only twelve o'clock) narrows the hour lines to 12:00 alone;
+// the daytime curves and the date circles keep the span of `ore`.
+OrarioLinee orariolinee(const Ore& ore, int frequenzaprincipale, int frequenzasecondaria);
+int numerolinee(const OrarioLinee& o);
+
+// Whether the sun is up at the instant of `sole` at latitude `latitudine`
+// (degrees): above the refracted horizon, or a day without sunset.
+bool solealto(double latitudine, const Sole& sole);
+
+// One hour curve: its segments day by day while the sun is up, the first and
+// last visible points F and Lp, and whether the sun was up on any day.
+struct CurvaOraria {
+    std::vector<QLineF> segmenti;
+    bool visibile = false;
+    QPointF primo;   // F
+    QPointF ultimo;  // Lp
+};
+// `limitatempo`: keep only segments whose apparent time lies in 0..24 h.
+CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo);
+
+// Lines and arcs of one curve.
+struct Tracce {
+    std::vector<QLineF> linee;
+    std::vector<Arco> archi;
+};
+// The sunrise (segno -1) or sunset (+1) curve within the drawn hours;
+// `inclusivo` also accepts an event exactly on the start or end hour.
+Tracce calcolacurvadiurna(const Quadrante& q, int segno, const Ore& ore, bool inclusivo);
+
+// Month step of the main date circles (`giornif(0)`) and day step of the
+// intermediate ones (`giornif(1)`; 32 for none).
+int passomesi(int frequenzaprincipale);
+int passogiorni(int frequenzaintermedia);
+// Day offsets of the circles of month start i: its main circle first, then
+// the intermediate circles that end at least the margin before the next month.
+std::vector<int> giornicerchi(const Ciclo& c, int i, int passo);
+// The arcs a day's shadow sweeps between its first and last visible instants.
+std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore);
+
+// Month labels: on the 15th of every month, the 14th of February; numbered
+// from the start month.
+struct EtichettaMese {
+    int giorno = 0;
+    int mese = 1;  // 1..12
+};
+std::vector<EtichettaMese> etichettemesi(const Ciclo& c, int partenza);
+// `stile`: 1 initial letter, 2 arabic, 3 roman; text 333 gives the initials.
+QString testomese(int stile, int mese);
+
+}  // namespace tavo

@@ -1,0 +1,375 @@
+#include "drawing/passo.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/curve.h"
+#include "drawing/geometria.h"
+#include "drawing/primitive.h"
+#include "resources/testi.h"
+
+namespace tavo {
+namespace {
+
+// The settings of one pass, read once before any loop.
+struct Valori {
+    Luogo luogo{};
+    double margini[4] = {0, 0, 0, 0};  // mm: top, bottom, right, left
+    double foglio[2] = {0, 0};         // sheet width, height, mm
+    int sfondo = colori::bianco;
+    int partenza = 0;
+    Ore ore;
+    int estensione = 1;
+    double circint = 0, circest = 0;
+    bool dallinterno = true;
+    bool centrax = false, centray = false;
+    Carattere carnord;
+    int colnord = 0, tipogon = 0, spesnord = 0;
+    bool soloindici = false;
+    int cuof[2] = {1, 0};
+    int cuoc[3] = {0, 0, 0};
+    int cuos[3] = {0, 0, 0};
+    Carattere cuocar;
+    NumeriOre numeri;
+    int posiz = 0;
+    int giornif[2] = {4, 0};
+    int giornis[2] = {0, 0};
+    int giornic[3] = {0, 0, 0};
+    int giornin = 0;
+    Carattere cargiorni;
+    bool autocar = false;
+    double posmesi[2] = {0, 0};
+};
+
+int riga(const Impostazioni& imp, Rif campo) { return std::max(0, imp.riga(campo)); }
+
+Valori leggivalori(const Impostazioni& imp)
+{
+    Valori v;
+    v.luogo = imp.valoriluogo();
+    for (int i = 0; i < 4; ++i)
+        v.margini[i] = imp.numero({"mar", i});
+    v.foglio[0] = imp.numero({"dimp", 0});
+    v.foglio[1] = imp.numero({"dimp", 1});
+    v.sfondo = imp.colore("colsfondo");
+    v.partenza = riga(imp, "partenza");
+    v.ore = minutiore(int(imp.numero("orai")), int(imp.numero("oraf")));
+    v.estensione = std::max(0, imp.membroscelto("estensione", 0, 2));
+    v.circint = imp.numero("circint");
+    v.circest = imp.numero("circest");
+    v.dallinterno = !imp.scelto({"mesesu", 1});
+    v.centrax = imp.spunta({"stampa", 0}) != 0;
+    v.centray = imp.spunta({"stampa", 1}) != 0;
+    v.carnord = leggicarattere(imp.carattere("carnord"));
+    v.colnord = imp.colore("colnord");
+    v.tipogon = riga(imp, "tipogon");
+    v.spesnord = riga(imp, "spesnord");
+    v.soloindici = imp.spunta("soloindici") != 0;
+    for (int i = 0; i < 2; ++i) {
+        v.cuof[i] = riga(imp, {"cuof", i});
+        v.giornif[i] = riga(imp, {"giornif", i});
+        v.giornis[i] = riga(imp, {"giornis", i});
+        v.posmesi[i] = imp.numero({"posmesi", i});
+    }
+    for (int i = 0; i < 3; ++i) {
+        v.cuoc[i] = imp.colore({"cuoc", i});
+        v.cuos[i] = riga(imp, {"cuos", i});
+        v.giornic[i] = imp.colore({"giornic", i});
+    }
+    v.cuocar = leggicarattere(imp.carattere("cuocar"));
+    v.numeri = {riga(imp, {"cuon", 0}), riga(imp, {"cuon", 1}), imp.colore({"cuocc", 0}), imp.colore({"cuocc", 1})};
+    v.posiz = imp.membroscelto("posiz", 0, 2);
+    v.giornin = riga(imp, "giornin");
+    v.cargiorni = leggicarattere(imp.carattere("cargiorni"));
+    v.autocar = imp.spunta("autocar") != 0;
+    return v;
+}
+
+// Margins in device pixels: top, bottom, right, left. On screen the picture
+// stands for the sheet; on paper millimetres go through the resolution.
+void calcolamargini(const Valori& v, const Pagina& pagina, double margini[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        const bool verticale = i < 2;
+        double pixel = 0;
+        if (pagina.superficie == Superficie::carta) {
+            pixel = v.margini[i] * (verticale ? pagina.dpiy : pagina.dpix) / 25.4;
+        } else {
+            const double foglio = verticale ? v.foglio[1] : v.foglio[0];
+            const double lato = verticale ? pagina.altezza : pagina.larghezza;
+            pixel = foglio > 0 ? lato * v.margini[i] / foglio : 0;  // no sheet known: no margins
+        }
+        margini[i] = std::floor(pixel + 0.5);
+    }
+}
+
+// Progress and cancel: values go to the interface on every surface; each
+// check point names the surfaces on which it lets events run.
+class Controllo {
+public:
+    Controllo(Avanzamento* a, Superficie s) : a_(a), carta_(s == Superficie::carta) {}
+    void generale(int v) { if (a_) a_->generale(v); }
+    void intervallo(int minimo, int massimo) { if (a_) a_->intervallopassi(minimo, massimo); }
+    void passo(int v) { if (a_) a_->passo(v); }
+    void nascondi() { if (a_) a_->nascondipassi(); }
+    // True when the pass must stop here.
+    bool punto(bool schermo, bool carta) { return a_ && (carta_ ? carta : schermo) && a_->punto(); }
+
+private:
+    Avanzamento* a_;
+    bool carta_;
+};
+
+// One pass at a time: a second request while events run is refused.
+bool passoincorso = false;
+
+class Pass {
+public:
+    Pass(QPainter& pittore, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
+         Avanzamento* avanzamento)
+        : p_(pittore), v_(v), pagina_(pagina), oggi_(oggi), c_(avanzamento, pagina.superficie), penna_(pittore),
+          carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
+    {
+    }
+
+    // Draws the whole dial; false when cancelled at a check point.
+    bool esegui(Risultato& r);
+
+private:
+    void lineanord();
+    void scala();
+    bool lineeore();
+    bool curvediurne();
+    bool cerchidata();
+    void etichette();
+
+    QPainter& p_;
+    const Valori& v_;
+    const Pagina& pagina_;
+    std::chrono::year_month_day oggi_;
+    Controllo c_;
+    Pennino penna_;
+    bool carta_;
+    bool nord_;
+    Quadrante q_;
+    Estensione e_;
+    double raggio_ = 0;
+};
+
+bool Pass::esegui(Risultato& r)
+{
+    c_.generale(0);
+    c_.nascondi();
+    if (c_.punto(false, true)) return false;
+
+    calcolamargini(v_, pagina_, r.margine);
+    const double alto = r.margine[0], basso = r.margine[1], destro = r.margine[2], sinistro = r.margine[3];
+    const QRectF utile(sinistro, alto, pagina_.larghezza - destro - sinistro, pagina_.altezza - alto - basso);
+    if (!carta_) p_.fillRect(QRectF(0, 0, pagina_.larghezza, pagina_.altezza), Qt::white);
+    p_.fillRect(utile, qcolore(v_.sfondo));
+    if (c_.punto(true, false)) return false;
+
+    q_.luogo = v_.luogo;
+    q_.k = correzionelongitudine(v_.luogo);
+    q_.ciclo = calcolaciclo(oggi_, v_.partenza);
+    q_.dallinterno = v_.dallinterno;
+    q_.interno = v_.circint;
+    q_.esterno = v_.circest;
+    e_ = calcolaestensione(v_.estensione, q_, v_.ore);
+
+    const Impaginazione im = impagina(e_.f(), utile, nord_, v_.centrax, v_.centray);
+    raggio_ = im.raggio;
+    r.raggio = im.raggio;
+    r.altezzadial = im.altezza;
+    r.centro = im.centro;
+    c_.generale(20);
+    if (c_.punto(false, true)) return false;
+
+    penna_.impostacentro(im.centro);
+    lineanord();
+    if (c_.punto(true, false)) return false;
+    if (v_.tipogon > 0) scala();
+    c_.generale(40);
+    if (c_.punto(true, true)) return false;
+
+    q_.interno = raggio_ * v_.circint / 100;
+    q_.esterno = raggio_ * v_.circest / 100;
+    if (!lineeore() || !curvediurne() || !cerchidata()) return false;
+    etichette();
+    c_.generale(100);
+    c_.passo(0);
+    c_.nascondi();
+    return !c_.punto(true, true);
+}
+
+void Pass::lineanord()
+{
+    penna_.impostacarattere(v_.carnord, v_.colnord);
+    const LettereNord lettere = letterenord(v_.tipogon, nord_);
+    const auto linea = [this](double y2, int lettera) {
+        const QPointF fine(0, y2);
+        penna_.tracciasegmento({0, 0}, fine, v_.spesnord, v_.colnord);
+        penna_.scrivitesto(testo(lettera), {0, 0}, fine);
+    };
+    const double h = 1.1 * penna_.misura(testo(lettere.nord)).height();
+    const double y2 = finelineanord(raggio_, h, nord_);
+    linea(y2, lettere.nord);
+    if (lineaopposta(e_)) linea(-y2, lettere.opposta);
+    penna_.tracciasegmento({-0.03 * raggio_, 0}, {0.03 * raggio_, 0}, v_.spesnord, v_.colnord);
+}
+
+void Pass::scala()
+{
+    const double R = raggio_;
+    const LettereNord laterali = letterelaterali(v_.tipogon);
+    penna_.scrivitesto(testo(laterali.nord), {-R, 0}, {-0.98 * R, 0});
+    penna_.scrivitesto(testo(laterali.opposta), {R, 0}, {0.98 * R, 0});
+    if (!v_.soloindici)
+        for (const Arco& a : archiscala(e_, nord_, R))
+            penna_.tracciaarco(a, v_.colnord);
+
+    Carattere numeri = v_.carnord;
+    numeri.dimensione = dimensioneadatta(4, 0.01 * R, [&](int dimensione) {
+        Carattere c = v_.carnord;
+        c.dimensione = dimensione;
+        return QFontMetricsF(c.font(), p_.device()).height();
+    });
+    penna_.impostacarattere(numeri, v_.colnord);
+
+    for (const Tacca& t : tacchescala(v_.tipogon)) {
+        const double alfa = t.grado * pigreco / 180.0;
+        const QPointF esterno(R * std::sin(alfa), R * std::cos(alfa));
+        const QPointF interno = t.fattore * esterno;
+        const QString numero = t.numero >= 0 ? QString::number(t.numero) : QString();
+        if (taccadestra(t, e_, nord_)) {
+            penna_.tracciasegmento(esterno, interno, t.stile, v_.colnord);
+            penna_.scrivitesto(numero, esterno, interno);
+        }
+        if (taccasinistra(t, e_, nord_)) {
+            const QPointF es(-esterno.x(), esterno.y());
+            const QPointF in(-interno.x(), interno.y());
+            penna_.tracciasegmento(es, in, t.stile, v_.colnord);
+            penna_.scrivitesto(numero, es, in);
+        }
+    }
+}
+
+bool Pass::lineeore()
+{
+    const OrarioLinee orario = orariolinee(v_.ore, v_.cuof[0], v_.cuof[1]);
+    c_.intervallo(0, numerolinee(orario));
+    // Numbers start in the hours colour; `testoora` changes it as it goes.
+    penna_.impostacarattere(v_.cuocar, v_.numeri.coloreprincipale);
+    int fatte = 0;
+    for (int t = orario.inizio; t <= orario.fine; t += orario.passo) {
+        const bool principale = t % 60 == 0;
+        const int colore = principale ? v_.cuoc[0] : v_.cuoc[1];
+        const int stile = (principale ? v_.cuos[0] : v_.cuos[1]) + 4;
+        const QString numero = penna_.testoora(t, !principale, v_.numeri);
+        const CurvaOraria curva = calcolacurvaoraria(q_, t, !carta_);
+        for (const QLineF& s : curva.segmenti)
+            penna_.tracciasegmento(s.p1(), s.p2(), stile, colore);
+        if (curva.visibile && !numero.isEmpty()) {
+            if (v_.posiz != 0) penna_.scrivitesto(numero, {0, 0}, curva.ultimo);
+            if (v_.posiz != 1) penna_.scrivitesto(numero, 2 * curva.primo, curva.primo);
+        }
+        c_.passo(++fatte);
+        if (c_.punto(true, true)) return false;
+    }
+    c_.generale(60);
+    c_.passo(0);
+    c_.nascondi();
+    return !c_.punto(false, true);
+}
+
+bool Pass::curvediurne()
+{
+    const int stile = v_.cuos[2] + 4;
+    int generale = 60;
+    for (int segno : {-1, +1}) {
+        const Tracce t = calcolacurvadiurna(q_, segno, v_.ore, carta_);
+        for (const QLineF& l : t.linee)
+            penna_.tracciasegmento(l.p1(), l.p2(), stile, v_.cuoc[2]);
+        penna_.impostapenna(v_.cuos[2] + 1);
+        for (const Arco& a : t.archi)
+            penna_.tracciaarco(a, v_.cuoc[2]);
+        c_.generale(generale += 10);
+        if (c_.punto(true, true)) return false;
+    }
+    return true;
+}
+
+bool Pass::cerchidata()
+{
+    const int mesi = passomesi(v_.giornif[0]);
+    const int giorni = passogiorni(v_.giornif[1]);
+    c_.intervallo(0, 13);
+    c_.passo(0);
+    if (c_.punto(false, true)) return false;
+    for (int i = 0; i <= 12; ++i) {
+        if (i % mesi == 0) {
+            bool principale = true;
+            for (int d : giornicerchi(q_.ciclo, i, giorni)) {
+                const int k = principale ? 0 : 1;
+                penna_.impostapenna(v_.giornis[k] + 1);
+                for (const Arco& a : archigiorno(q_, d, v_.ore))
+                    penna_.tracciaarco(a, v_.giornic[k]);
+                principale = false;
+            }
+            if (c_.punto(true, false)) return false;
+        }
+        c_.passo(i + 1);
+        if (c_.punto(false, true)) return false;
+    }
+    return true;
+}
+
+void Pass::etichette()
+{
+    if (v_.giornin <= 0) return;
+    Carattere carattere = v_.cargiorni;
+    if (v_.autocar) {
+        const double anello = (q_.esterno - q_.interno) / 12;
+        carattere.dimensione = dimensioneadatta(6, anello, [&](int dimensione) {
+            Carattere c = v_.cargiorni;
+            c.dimensione = dimensione;
+            return QFontMetricsF(c.font(), p_.device()).height();
+        });
+    }
+    penna_.impostacarattere(carattere, v_.giornic[2]);
+    const double tc = v_.posmesi[0] + v_.posmesi[1] / 60;
+    for (const EtichettaMese& e : etichettemesi(q_.ciclo, v_.partenza)) {
+        const double a = calcolaazimut(q_.luogo, q_.ciclo.inizio, e.giorno, tc, tc - q_.k).azimut;
+        penna_.scrivicentrato(testomese(v_.giornin, e.mese), q_.punto(e.giorno, a));
+    }
+}
+
+}  // namespace
+
+Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+                         std::chrono::year_month_day oggi, Avanzamento* avanzamento)
+{
+    Risultato r;
+    if (passoincorso) return r;
+    passoincorso = true;
+    struct Fine {
+        QPainter& p;
+        ~Fine()
+        {
+            p.restore();
+            passoincorso = false;
+        }
+    } fine{pittore};
+    pittore.save();
+    if (pagina.superficie == Superficie::schermo)
+        pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    const Valori v = leggivalori(imp);
+    Pass pass(pittore, v, pagina, oggi, avanzamento);
+    r.completato = pass.esegui(r);
+    return r;
+}
+
+}  // namespace tavo

@@ -1,0 +1,200 @@
+#include "drawing/primitive.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+
+#include "settings/impostazioni.h"
+
+namespace tavo {
+
+QColor qcolore(int colore) { return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF); }
+
+QFont Carattere::font() const
+{
+    QFont f(nome);
+    f.setPointSizeF(dimensione);
+    f.setBold(grassetto);
+    f.setItalic(corsivo);
+    return f;
+}
+
+Carattere leggicarattere(const QString& stringa)
+{
+    Carattere c;
+    const qsizetype virgola = stringa.indexOf(QLatin1Char(','));
+    if (virgola < 0) {
+        c.nome = stringa;
+        return c;
+    }
+    c.nome = stringa.left(virgola);
+    // Items are separated by a comma and one blank: each starts two characters on.
+    QString resto = stringa.mid(virgola + 2);
+    const auto prossimo = [&resto]() {
+        const qsizetype v = resto.indexOf(QLatin1Char(','));
+        QString voce = v < 0 ? resto : resto.left(v);
+        resto = v < 0 ? QString() : resto.mid(v + 2);
+        return voce;
+    };
+    const double dimensione = numeroiniziale(prossimo());
+    if (dimensione > 0) c.dimensione = dimensione;
+    if (!resto.isEmpty()) {
+        const QString voce = prossimo();
+        c.grassetto = voce == QLatin1String("B");
+        c.corsivo = voce == QLatin1String("I") || !resto.isEmpty();
+    }
+    return c;
+}
+
+namespace {
+
+// Roman numerals 0..24 (cell 0 blank); the IIII tables differ only in cell 4.
+constexpr std::array<const char*, 25> tabellaromani = {
+    "",   "I",   "II",   "III",   "IV",   "V",   "VI",   "VII",   "VIII",   "IX",   "X",    "XI",   "XII",
+    "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX", "XXI", "XXII", "XXIII", "XXIV"};
+
+}  // namespace
+
+QString romano(int n, bool quattroIIII)
+{
+    if (n < 0 || n >= int(tabellaromani.size())) return {};
+    if (n == 4 && quattroIIII) return QStringLiteral("IIII");
+    return QString::fromLatin1(tabellaromani[std::size_t(n)]);
+}
+
+TestoOra calcolatestoora(int minuti, bool secondaria, const NumeriOre& numeri)
+{
+    TestoOra r;
+    if (secondaria) {
+        if (numeri.secondario == 1) {
+            const int m = minuti % 60;
+            if (m > 0 && m % 10 == 0) {
+                r.testo = QString::number(m);
+                if (m == 10) r.colore = numeri.coloresecondario;
+            }
+        }
+        return r;
+    }
+    const int h = minuti / 60;
+    if (numeri.principale > 0) r.colore = numeri.coloreprincipale;
+    const int h12 = h > 12 ? h - 12 : h;
+    // The 12-hour tables stop at XII: an hour past them has no numeral.
+    const auto romano12 = [h12](bool iiii) { return h12 <= 12 ? romano(h12, iiii) : QString(); };
+    switch (numeri.principale) {
+    case 1: r.testo = QString::number(h); break;
+    case 2: r.testo = romano(h, true); break;
+    case 3: r.testo = romano(h, false); break;
+    case 4: r.testo = QString::number(h12); break;
+    case 5: r.testo = romano12(true); break;
+    case 6: r.testo = romano12(false); break;
+    default: break;
+    }
+    return r;
+}
+
+QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a)
+{
+    const double w = scatola.width();
+    const double h = scatola.height();
+    const double dx = a.x() - da.x();
+    const double dy = a.y() - da.y();
+    if (dx == 0 && dy == 0) return a;
+    if (std::abs(dx) < std::abs(dy) * w / h) {
+        const double s = a.y() < da.y() ? -1 : 1;
+        return {a.x() + dx * h / (2 * std::abs(dy)), a.y() + s * h / 2};
+    }
+    const double s = a.x() < da.x() ? -1 : 1;
+    return {a.x() + s * w / 2, a.y() + dy * w / (2 * std::abs(dx))};
+}
+
+Pennino::Pennino(QPainter& pittore, QPointF centro) : pittore_(pittore), centro_(centro) {}
+
+QPen Pennino::penna(int colore) const
+{
+    static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    // Round ends join the short pieces of a curve; a pattern keeps square dashes.
+    return QPen(qcolore(colore), larghezza_, motivi[motivo_], motivo_ == 0 ? Qt::RoundCap : Qt::FlatCap);
+}
+
+void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)
+{
+    if (stile >= 4) {
+        larghezza_ = stile - 3;
+        motivo_ = 0;
+    } else {
+        motivo_ = stile < 0 ? 0 : stile;
+    }
+    pittore_.setPen(penna(colore));
+    pittore_.drawLine(dispositivo(da), dispositivo(a));
+}
+
+void Pennino::impostapenna(double larghezza)
+{
+    larghezza_ = larghezza;
+    motivo_ = 0;
+}
+
+void Pennino::tracciaarco(const Arco& arco, int colore)
+{
+    if (arco.raggio <= 0) return;
+    const QRectF quadrato(centro_.x() - arco.raggio, centro_.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
+    // Qt's positive angles run counterclockwise on the device, as in the dial frame.
+    const double inizio = arco.inizio * 180.0 / pigreco;
+    QPainterPath percorso;
+    percorso.arcMoveTo(quadrato, inizio);
+    percorso.arcTo(quadrato, inizio, (arco.fine - arco.inizio) * 180.0 / pigreco);
+    pittore_.setPen(penna(colore));
+    pittore_.setBrush(Qt::NoBrush);
+    pittore_.drawPath(percorso);
+}
+
+void Pennino::impostacarattere(const Carattere& carattere, int colore)
+{
+    font_ = carattere.font();
+    coloretesto_ = qcolore(colore);
+}
+
+QSizeF Pennino::misura(const QString& testo) const
+{
+    const QFontMetricsF metrica(font_, pittore_.device());
+    return {metrica.horizontalAdvance(testo), metrica.height()};
+}
+
+void Pennino::scrivi(const QString& testo, QPointF altosinistra)
+{
+    const QFontMetricsF metrica(font_, pittore_.device());
+    pittore_.setFont(font_);
+    pittore_.setPen(coloretesto_);
+    pittore_.drawText(QPointF(altosinistra.x(), altosinistra.y() + metrica.ascent()), testo);
+}
+
+void Pennino::scrivitesto(const QString& testo, QPointF da, QPointF a)
+{
+    if (testo.isEmpty()) return;
+    if (da == a) {
+        scrivicentrato(testo, a);
+        return;
+    }
+    const QSizeF m = misura(testo);
+    const QSizeF scatola(m.width() * (1 + marginex), m.height() * (1 + marginey));
+    const QPointF c = centroetichetta(scatola, da, a);
+    scrivi(testo, dispositivo(c) - QPointF(scatola.width() / 2, scatola.height() / 2));
+}
+
+void Pennino::scrivicentrato(const QString& testo, QPointF punto)
+{
+    if (testo.isEmpty()) return;
+    const QSizeF m = misura(testo);
+    scrivi(testo, dispositivo(punto) - QPointF(m.width() / 2, m.height() / 2));
+}
+
+QString Pennino::testoora(int minuti, bool secondaria, const NumeriOre& numeri)
+{
+    const TestoOra r = calcolatestoora(minuti, secondaria, numeri);
+    if (r.colore >= 0) coloretesto_ = qcolore(r.colore);
+    return r.testo;
+}
+
+}  // namespace tavo

@@ -1,0 +1,114 @@
+#pragma once
+// The drawing primitives of every surface (screen, printer, files): a segment
+// with a line style index, a label placed beyond the end of a segment, the
+// font from a font string and the text of an hour number. All coordinates are
+// dial coordinates (x right, y up from the dial centre), in device pixels.
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include "drawing/geometria.h"
+
+class QPainter;
+
+namespace tavo {
+
+// A colour value (24-bit RGB, red in the low byte) as a QColor.
+QColor qcolore(int colore);
+
+// A font string "Name, size[, B][, I]" taken apart. A string without a comma
+// after the name is a font name alone; a size that is not a positive number
+// is read as 10 points.
+struct Carattere {
+    QString nome;
+    double dimensione = 10;
+    bool grassetto = false;
+    bool corsivo = false;
+
+    QFont font() const;
+    bool operator==(const Carattere&) const = default;
+};
+Carattere leggicarattere(const QString& stringa);
+
+// Roman numeral of n from the fixed tables (1..24; 0 and others give ""),
+// four written IIII or IV.
+QString romano(int n, bool quattroIIII);
+
+// How hour lines are numbered: `cuon(0)` 0..6, `cuon(1)` 0..1 and the two
+// number colours.
+struct NumeriOre {
+    int principale = 0;
+    int secondario = 0;
+    int coloreprincipale = 0;
+    int coloresecondario = 0;
+};
+
+// The number of the hour line at minute t, and the text colour it sets (-1
+// when it leaves the colour in force).
+struct TestoOra {
+    QString testo;
+    int colore = -1;
+};
+TestoOra calcolatestoora(int minuti, bool secondaria, const NumeriOre& numeri);
+
+// The label rule: centre of a box w x h (already enlarged) placed beyond the
+// end of the segment (x1, y1)->(x2, y2), its near edge on the end point and
+// its centre on the segment's extension. A segment of zero length gives the
+// end point itself.
+QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
+
+// Pen, font and text colour in force during one pass, over one painter.
+// The painter is used in device coordinates; the dial centre maps dial
+// coordinates onto it.
+class Pennino {
+public:
+    explicit Pennino(QPainter& pittore, QPointF centro = {});
+
+    void impostacentro(QPointF centro) { centro_ = centro; }
+    QPointF centro() const { return centro_; }
+    QPointF dispositivo(QPointF dial) const { return {centro_.x() + dial.x(), centro_.y() - dial.y()}; }
+
+    // Style 0..3: solid, dashed, dotted, dash-dot with the width in force;
+    // 4..11: solid, width index - 3.
+    void tracciasegmento(QPointF da, QPointF a, int stile, int colore);
+    // A solid pen of `larghezza` pixels for the arcs that follow.
+    void impostapenna(double larghezza);
+    // An arc of the dial frame with the pattern and width in force.
+    void tracciaarco(const Arco& arco, int colore);
+    double larghezza() const { return larghezza_; }
+
+    void impostacarattere(const Carattere& carattere, int colore);
+    void impostacoloretesto(int colore) { coloretesto_ = qcolore(colore); }
+    const QFont& font() const { return font_; }
+
+    // Measured size of a text in the current font.
+    QSizeF misura(const QString& testo) const;
+    // The label rule, with the box enlarged by the text margins.
+    void scrivitesto(const QString& testo, QPointF da, QPointF a);
+    // Text centred on a dial point (measured size, no margins).
+    void scrivicentrato(const QString& testo, QPointF punto);
+
+    // The hour number of minute t; sets the text colour as the number asks.
+    QString testoora(int minuti, bool secondaria, const NumeriOre& numeri);
+
+    // Text margins, fractions of the measured width and height.
+    static constexpr double marginex = 0.10;
+    static constexpr double marginey = 0.10;
+
+private:
+    void scrivi(const QString& testo, QPointF altosinistra);
+    QPen penna(int colore) const;
+
+    QPainter& pittore_;
+    QPointF centro_;
+    double larghezza_ = 1;  // pen width in force, pixels
+    int motivo_ = 0;        // pattern in force: style index 0..3
+    QFont font_;
+    QColor coloretesto_{Qt::black};
+};
+
+}  // namespace tavo
