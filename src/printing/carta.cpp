@@ -1,0 +1,74 @@
+#include "printing/carta.h"
+
+#include <QPageLayout>
+#include <QRect>
+#include <cmath>
+
+#include "resources/testi.h"
+
+namespace tavo {
+
+std::optional<QPageSize> cercacarta(const QString& nome)
+{
+    const QString cercato = nome.trimmed();
+    if (cercato.isEmpty())
+        return std::nullopt;
+    // Names first: "B5" is the ISO size by name but the JIS one by key.
+    for (const bool chiave : {false, true}) {
+        for (int i = 0; i <= QPageSize::LastPageSize; ++i) {
+            const auto id = static_cast<QPageSize::PageSizeId>(i);
+            if (id == QPageSize::Custom)
+                continue;
+            const QString nomedi = chiave ? QPageSize::key(id) : QPageSize::name(id);
+            if (nomedi.compare(cercato, Qt::CaseInsensitive) == 0)
+                return QPageSize(id);
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList esempicarta()
+{
+    QStringList nomi;
+    for (auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5, QPageSize::Letter,
+                    QPageSize::Legal, QPageSize::Tabloid})
+        nomi << QPageSize::key(id);
+    return nomi;
+}
+
+ValoriPagina leggipagina(const QPageSize& formato, bool orizzontale, int risoluzione)
+{
+    const QPageLayout impaginazione(formato, orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0));
+    const QRectF mm = impaginazione.fullRect(QPageLayout::Millimeter);
+    return {
+        .formato = formato,
+        .orizzontale = orizzontale,
+        .risoluzione = risoluzione,
+        .pixel = impaginazione.fullRectPixels(risoluzione).size(),
+        .larghezzamm = mm.width(),
+        .altezzamm = mm.height(),
+    };
+}
+
+void impostadimp(Impostazioni& imp, const ValoriPagina& valori)
+{
+    // A tiny epsilon so that a size stored as 209.99999 mm still shows 210.
+    auto interi = [](double mm) { return QString::number(static_cast<long>(std::floor(mm + 1e-6))); };
+    imp.impostatesto({"dimp", 0}, interi(valori.larghezzamm));
+    imp.impostatesto({"dimp", 1}, interi(valori.altezzamm));
+    imp.impostatesto({"dimp", 2}, testo(valori.orizzontale ? 251 : 252));
+}
+
+Pagina paginacarta(const ValoriPagina& valori)
+{
+    return {
+        .superficie = Superficie::carta,
+        .larghezza = static_cast<double>(valori.pixel.width()),
+        .altezza = static_cast<double>(valori.pixel.height()),
+        .dpix = static_cast<double>(valori.risoluzione),
+        .dpiy = static_cast<double>(valori.risoluzione),
+    };
+}
+
+}  // namespace tavo

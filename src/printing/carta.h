@@ -1,0 +1,45 @@
+#pragma once
+// Page values of a paper for files: the sheet size, its orientation and
+// resolution, the printable area in device pixels and in millimetres. A file
+// has no hardware margins, so the printable area is the whole sheet; the
+// dial's own margins are applied by the drawing pass.
+
+#include <QPageSize>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "drawing/passo.h"
+#include "settings/impostazioni.h"
+
+namespace tavo {
+
+struct ValoriPagina {
+    QPageSize formato;
+    bool orizzontale = false;
+    int risoluzione = 300;        // device pixels per inch
+    QSize pixel;                  // printable area, device pixels
+    double larghezzamm = 0;       // printable area, millimetres, not rounded
+    double altezzamm = 0;
+};
+
+// A paper by its common name ("A4", "Letter", "B5", "Legal" ...), matched
+// case-insensitively against the paper names first, then the short keys;
+// nothing for an unknown name or the custom size.
+std::optional<QPageSize> cercacarta(const QString& nome);
+
+// A few valid names, for a message about an unknown one.
+QStringList esempicarta();
+
+// The page values of a paper in an orientation at a resolution (dots per inch > 0).
+ValoriPagina leggipagina(const QPageSize& formato, bool orizzontale, int risoluzione);
+
+// Fills the display fields dimp(0..2): whole millimetres (floor) of the
+// printable width and height, and the orientation text in the current language.
+void impostadimp(Impostazioni& imp, const ValoriPagina& valori);
+
+// The device area of a paper pass on a page of these values.
+Pagina paginacarta(const ValoriPagina& valori);
+
+}  // namespace tavo
