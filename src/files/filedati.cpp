@@ -1,0 +1,391 @@
+#include "files/filedati.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+#include "resources/testi.h"
+
+namespace tavo {
+namespace {
+
+constexpr RigaParametri riga(int etichetta, bool scelta, Forma forma, const char* campo, int indice = -1)
+{
+    return {.etichetta = etichetta, .scelta = scelta, .forma = forma, .campo = campo, .indice = indice};
+}
+constexpr RigaParametri libera(int etichetta, Forma forma, const char* campo, int indice = -1)
+{
+    return riga(etichetta, false, forma, campo, indice);
+}
+constexpr RigaParametri scelta(int etichetta, Forma forma, const char* campo, int indice = -1)
+{
+    return riga(etichetta, true, forma, campo, indice);
+}
+constexpr RigaParametri gruppo(int etichetta, const char* campo, int ultimo)
+{
+    return {.etichetta = etichetta, .scelta = true, .forma = Forma::opzione, .campo = campo,
+            .indice = 0, .ultimo = ultimo};
+}
+constexpr RigaParametri coordinata(int etichetta, const char* campo, int emisfero)
+{
+    return {.etichetta = etichetta, .scelta = false, .forma = Forma::coordinata, .campo = campo,
+            .indice = 0, .emisfero = emisfero};
+}
+
+using F = Forma;
+
+// Lines 3 to 59 of the file. The main frequency lists come before their
+// secondary lists: choosing a main frequency resets the secondary one, so
+// reading in this order keeps the secondary value of the file.
+constexpr RigaParametri tabella[] = {
+    libera(123, F::testo, "luogo"),
+    coordinata(124, "latitudine", 0),
+    coordinata(125, "longitudine", 2),
+    libera(0, F::lista, "gmt"),
+    scelta(126, F::lista, "tipogon"),
+    scelta(127, F::sino, "soloindici"),
+    gruppo(284, "estensione", 2),
+    libera(150, F::colore, "colsfondo"),
+    libera(136, F::carattere, "carnord"),
+    libera(285, F::colore, "colnord"),
+    scelta(286, F::lista, "spesnord"),
+    libera(287, F::testo, "orai"),
+    libera(288, F::testo, "oraf"),
+    gruppo(289, "posiz", 2),
+    scelta(290, F::lista, "cuof", 0),
+    scelta(291, F::lista, "cuon", 0),
+    scelta(292, F::lista, "cuos", 0),
+    libera(293, F::colore, "cuoc", 0),
+    libera(294, F::carattere, "cuocar"),
+    libera(295, F::colore, "cuocc", 0),
+    scelta(296, F::lista, "cuof", 1),
+    scelta(297, F::lista, "cuon", 1),
+    scelta(298, F::lista, "cuos", 1),
+    libera(299, F::colore, "cuoc", 1),
+    libera(300, F::colore, "cuocc", 1),
+    scelta(301, F::lista, "cuos", 2),
+    libera(302, F::colore, "cuoc", 2),
+    scelta(303, F::lista, "giornif", 0),
+    scelta(304, F::lista, "giornin"),
+    scelta(305, F::lista, "giornis", 0),
+    libera(306, F::colore, "giornic", 0),
+    scelta(307, F::lista, "giornif", 1),
+    scelta(308, F::lista, "giornis", 1),
+    libera(309, F::colore, "giornic", 1),
+    libera(310, F::carattere, "cargiorni"),
+    libera(311, F::colore, "giornic", 2),
+    libera(312, F::oraminuti, "posmesi", 0),
+    scelta(313, F::sino, "autocar"),
+    scelta(314, F::lista, "partenza"),
+    gruppo(315, "mesesu", 1),
+    libera(316, F::testo, "mar", 0),
+    libera(317, F::testo, "mar", 1),
+    libera(318, F::testo, "mar", 2),
+    libera(319, F::testo, "mar", 3),
+    scelta(320, F::sino, "stampa", 0),
+    scelta(321, F::sino, "stampa", 1),
+    libera(322, F::testo, "circint"),
+    libera(323, F::testo, "circest"),
+    scelta(324, F::sino, "leg", 0),
+    scelta(325, F::sino, "leg", 1),
+    scelta(326, F::sino, "leg", 2),
+    scelta(327, F::sino, "leg", 3),
+    scelta(328, F::sino, "leg", 4),
+    scelta(329, F::sino, "leg", 5),
+    gruppo(330, "posizleg", 2),
+    libera(331, F::carattere, "legcar"),
+    libera(332, F::colore, "legcol"),
+};
+static_assert(std::size(tabella) == 57);
+
+const QString intestazione = QStringLiteral("[TAVO.EXE 1.1]");
+const QString chiavelingua = QStringLiteral("ABC: ");
+const QString versione10 = QStringLiteral("file dati: TAVO.EXE 1.0");
+constexpr int si = 101, no = 102;
+
+Rif rif(const RigaParametri& r, int indice) { return Rif(r.campo, indice); }
+Rif rif(const RigaParametri& r) { return rif(r, r.indice); }
+
+QString etichetta(const RigaParametri& r, int offset)
+{
+    return r.etichetta ? testo(r.etichetta, offset) : QStringLiteral("GMT");
+}
+
+QString chiave(const RigaParametri& r, int offset)
+{
+    return etichetta(r, offset) + (r.scelta ? QLatin1String(": ") : QLatin1String("= "));
+}
+
+// Caption of an option, hemisphere button included, in a given language.
+QString didascalia(Rif campo, int offset)
+{
+    const auto& d = Impostazioni::descrizione(campo);
+    QString s = testo(d.didascalia, offset);
+    if (d.didascalia2)
+        s += QChar(' ') + testo(d.didascalia2, offset);
+    return s;
+}
+
+// A list's rows in a given language (fixed rows are the same in every one).
+QStringList righelista(Rif campo, int offset)
+{
+    const auto& d = Impostazioni::descrizione(campo);
+    QStringList r;
+    for (const char16_t* s : d.righefisse)
+        r << QString::fromUtf16(s);
+    for (int n : d.righe)
+        r << testo(n, offset);
+    return r;
+}
+
+// A number as the file shows it: no leading zeros, no exponent.
+QString numerotesto(double v)
+{
+    if (v == std::floor(v) && std::abs(v) < 1e15)
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}
+
+QString valore(const Impostazioni& imp, const RigaParametri& r)
+{
+    const int offset = offsetlingua();
+    switch (r.forma) {
+    case F::testo:
+        return imp.testo(rif(r));
+    case F::coordinata: {
+        QStringList parti;
+        for (int i = 0; i < 3; ++i)
+            parti << numerotesto(imp.numero(rif(r, i)));
+        const Rif primo("emis", r.emisfero), secondo("emis", r.emisfero + 1);
+        return parti.join(QChar(' ')) + QChar(' ') + didascalia(imp.scelto(primo) ? primo : secondo, offset);
+    }
+    case F::lista:
+        return imp.testoriga(rif(r));
+    case F::sino:
+        return testo(imp.spunta(rif(r)) ? si : no);
+    case F::opzione:
+        for (int i = r.indice; i <= r.ultimo; ++i)
+            if (imp.scelto(rif(r, i)))
+                return didascalia(rif(r, i), offset);
+        return {};
+    case F::colore: {
+        const int c = imp.colore(rif(r));
+        return (c >= 0 ? QStringLiteral(" ") : QString()) + QString::number(c);
+    }
+    case F::carattere:
+        return imp.carattere(rif(r));
+    case F::oraminuti:
+        return imp.testo(rif(r, 0)) + QChar(' ') + (QStringLiteral("00") + imp.testo(rif(r, 1))).right(2);
+    }
+    return {};
+}
+
+void impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
+{
+    const int offset = offsetlingua();
+    switch (r.forma) {
+    case F::testo:
+        imp.impostatesto(rif(r), v);  // a value the field refuses leaves the start value
+        break;
+    case F::coordinata: {
+        const qsizetype a = v.indexOf(QChar(' '));
+        const qsizetype b = a < 0 ? -1 : v.indexOf(QChar(' '), a + 1);
+        const qsizetype c = b < 0 ? -1 : v.indexOf(QChar(' '), b + 1);
+        if (c < 0)
+            break;
+        imp.impostatesto(rif(r, 0), v.left(a));
+        imp.impostatesto(rif(r, 1), v.mid(a + 1, b - a - 1));
+        imp.impostatesto(rif(r, 2), v.mid(b + 1, c - b - 1));
+        const Rif primo("emis", r.emisfero), secondo("emis", r.emisfero + 1);
+        imp.scegli(v.mid(c + 1) == didascalia(primo, offset) ? primo : secondo);
+        break;
+    }
+    case F::lista: {
+        const qsizetype i = righelista(rif(r), offset).indexOf(v);
+        if (i >= 0)
+            imp.impostariga(rif(r), int(i));
+        break;
+    }
+    case F::sino:
+        imp.impostaspunta(rif(r), v == testo(si) ? 1 : 0);
+        break;
+    case F::opzione:
+        for (int i = r.indice; i <= r.ultimo; ++i)
+            if (v == didascalia(rif(r, i), offset))
+                imp.scegli(rif(r, i));
+        break;
+    case F::colore: {
+        const double n = std::round(numeroiniziale(v));
+        if (n >= 0 && n <= colori::bianco)
+            imp.impostacolore(rif(r), int(n));
+        break;
+    }
+    case F::carattere:
+        imp.impostacarattere(rif(r), v);
+        break;
+    case F::oraminuti:
+        if (v.size() >= 3) {
+            imp.impostatesto(rif(r, 1), v.right(2).trimmed());
+            imp.impostatesto(rif(r, 0), v.left(v.size() - 3));
+        }
+        break;
+    }
+}
+
+// A chosen value translated among its own line's texts; unchanged when it is
+// none of them.
+QString traduci(const RigaParametri& r, const QString& v, int da, int a)
+{
+    const QString cercato = v.trimmed();
+    switch (r.forma) {
+    case F::lista: {
+        const qsizetype i = righelista(rif(r), da).indexOf(cercato);
+        return i >= 0 ? righelista(rif(r), a).at(i) : v;
+    }
+    case F::sino:
+        for (int n : {si, no})
+            if (cercato == testo(n, da))
+                return testo(n, a);
+        return v;
+    case F::opzione:
+        for (int i = r.indice; i <= r.ultimo; ++i)
+            if (cercato == didascalia(rif(r, i), da))
+                return didascalia(rif(r, i), a);
+        return v;
+    default:
+        return v;
+    }
+}
+
+}  // namespace
+
+std::span<const RigaParametri> righeparametri() { return tabella; }
+
+int riconoscilingua(const QStringList& righe)
+{
+    if (leggivalore(righe, u"file dati: ") == QLatin1String("TAVO.EXE 1.0"))
+        return italiano;
+    if (leggivalore(righe, u"[") == QLatin1String("TAVO.EXE 1.1]"))
+        return numerolingua(leggivalore(righe, chiavelingua));
+    return nessunalingua;
+}
+
+QStringList righeimpostazioni(const Impostazioni& imp)
+{
+    QStringList righe{intestazione, chiavelingua + nomelingua(lingua())};
+    for (const auto& r : tabella) {
+        // A line break inside a value would forge lines of its own.
+        QString v = valore(imp, r);
+        v.replace(QChar('\r'), QChar(' ')).replace(QChar('\n'), QChar(' '));
+        righe << chiave(r, offsetlingua()) + v;
+    }
+    return righe;
+}
+
+void applicarighe(Impostazioni& imp, const QStringList& righe)
+{
+    caricaavvio(imp);
+    for (const auto& r : tabella)
+        if (const auto v = cercavalore(righe, chiave(r, offsetlingua())))
+            impostavalore(imp, r, *v);
+    imp.impostamodificato(false);
+}
+
+QStringList convertirighe(const QStringList& righe, int da, int a)
+{
+    struct Chiavi {
+        QString da, a;
+    };
+    std::vector<Chiavi> chiavi;
+    for (const auto& r : tabella)
+        chiavi.push_back({chiave(r, offsetdi(da)), chiave(r, offsetdi(a))});
+
+    QStringList risultato;
+    risultato.reserve(righe.size());
+    for (const QString& l : righe) {
+        QString nuova = l;
+        for (std::size_t i = 0; i < chiavi.size(); ++i) {
+            // An empty value lost the blank after its separator when the
+            // line was trimmed.
+            if (l.startsWith(chiavi[i].da) || l == QStringView(chiavi[i].da).chopped(1)) {
+                const QString v = l.mid(chiavi[i].da.size());
+                nuova = chiavi[i].a + (tabella[i].scelta || tabella[i].forma == F::lista
+                                           ? traduci(tabella[i], v, offsetdi(da), offsetdi(a))
+                                           : v);
+                break;
+            }
+        }
+        risultato << nuova;
+    }
+    return risultato;
+}
+
+void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura)
+{
+    const QString percorso = QDir::toNativeSeparators(esito.percorso);
+    if (esito.stato == EsitoFile::rifiutato)
+        utente.avvisa(testo(255), inseriscinome(testo(337), percorso) + QLatin1String("\r\n") + testo(259),
+                      Icona::stop);
+    else if (esito.stato == EsitoFile::errore)
+        utente.avvisa(testo(scrittura ? 105 : 242), percorso + QChar('\n') + esito.motivo, Icona::stop);
+}
+
+EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente)
+{
+    const EsitoFile esito = scrivirighe(percorso, righeimpostazioni(imp));
+    if (esito.riuscito())
+        imp.impostamodificato(false);
+    else
+        segnalaesito(utente, esito, true);
+    return esito;
+}
+
+EsitoFile convertilingua(const QString& percorso, int linguafile)
+{
+    QStringList righe;
+    const EsitoFile letto = leggirighe(percorso, righe);
+    if (!letto.riuscito())
+        return letto;
+    for (const QString& k : {QStringLiteral("ABC:"), intestazione, versione10})
+        righe = togliriga(std::move(righe), k);
+    return scrivirighe(percorso, QStringList{intestazione, chiavelingua + nomelingua(lingua())}
+                                     + convertirighe(righe, linguafile, lingua()));
+}
+
+EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente)
+{
+    QStringList righe;
+    EsitoFile esito = leggirighe(percorso, righe);
+    if (esito.riuscito())
+        esito.lingua = riconoscilingua(righe);
+    if (esito.stato == EsitoFile::errore) {
+        segnalaesito(utente, esito, false);
+        return esito;
+    }
+    if (esito.lingua == nessunalingua) {
+        esito.stato = EsitoFile::rifiutato;
+        // At start-up a broken defaults file is dropped without a word.
+        if (lingua() == nessunalingua)
+            QFile::remove(percorso);
+        else
+            segnalaesito(utente, esito, false);
+        return esito;
+    }
+
+    if (lingua() == nessunalingua) {
+        impostalingua(esito.lingua);
+    } else if (lingua() != esito.lingua) {
+        EsitoFile convertito = convertilingua(percorso, esito.lingua);
+        if (convertito.riuscito())
+            convertito = leggirighe(percorso, righe);
+        if (!convertito.riuscito()) {
+            segnalaesito(utente, convertito, convertito.stato == EsitoFile::errore);
+            convertito.lingua = esito.lingua;
+            return convertito;
+        }
+    }
+    applicarighe(imp, righe);
+    return esito;
+}
+
+}  // namespace tavo

@@ -1,0 +1,80 @@
+#pragma once
+// Parameter files: the table of their setting lines, the writer, the reader
+// with its recognition of version and language, and the conversion of a file
+// from one language into another. The defaults file uses the same format.
+//
+// File layout: "[TAVO.EXE 1.1]", "ABC: " + language name, then one line per
+// row of `righeparametri()`: label, separator, value. Labels and chosen values
+// are texts of the table in the file's language.
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+#include "files/righe.h"
+#include "settings/impostazioni.h"
+#include "settings/interlocutore.h"
+
+namespace tavo {
+
+// How a value is written and read back.
+enum class Forma {
+    testo,       // the field's text as typed
+    coordinata,  // three numbers and the hemisphere letter: "45 26 15 N"
+    lista,       // the selected row's text
+    sino,        // text 101 or 102
+    opzione,     // the caption of the selected member of an option group
+    colore,      // decimal, one blank before a number that is not negative
+    carattere,   // the font description as shown
+    oraminuti,   // hour text, blank, two-digit minutes: "11 30"
+};
+
+// One setting line.
+struct RigaParametri {
+    int etichetta;          // label text number; 0 for the label "GMT", the same in every language
+    bool scelta;            // ": " before a chosen value (a text of the table), else "= "
+    Forma forma;
+    const char* campo;      // field name
+    int indice = -1;        // field index; the first box or member of a group
+    int ultimo = -1;        // option: index of the group's last member
+    int emisfero = -1;      // coordinate: `emis` index of the first hemisphere button
+};
+
+// The setting lines, in file order.
+std::span<const RigaParametri> righeparametri();
+
+// Language number of a file's lines: 1 for a version 1.0 file, the language
+// named by "ABC: " for a version 1.1 file, 0 for anything else.
+int riconoscilingua(const QStringList& righe);
+
+// The whole file for the settings, in the current language.
+QStringList righeimpostazioni(const Impostazioni& imp);
+
+// The start values, then every setting line found under its label in the
+// current language; the changed flag is cleared. A missing line, a value that
+// matches no row and a value a field refuses keep the start value.
+void applicarighe(Impostazioni& imp, const QStringList& righe);
+
+// The setting lines translated from language `da` into `a`, each through its
+// own line: the label names the line, a chosen value is looked up among that
+// line's rows or options. Other lines and free values are carried unchanged.
+QStringList convertirighe(const QStringList& righe, int da, int a);
+
+// Writes the settings in the current language. On success clears the changed
+// flag; on failure tells `utente` the path and the reason and changes nothing.
+EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
+
+// Reads a parameter file into the settings. A file that is not ours is refused
+// with a message, or deleted without one while no language is set yet (the
+// start-up). With no language set, the file's language is adopted; a file in
+// another language is first rewritten on disk in the current one. On any
+// failure the settings and the changed flag are untouched.
+EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
+
+// Rewrites the file, written in language `linguafile`, in the current language.
+EsitoFile convertilingua(const QString& percorso, int linguafile);
+
+// Tells the user why a file could not be read, written or accepted.
+void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura);
+
+}  // namespace tavo

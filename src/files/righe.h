@@ -1,0 +1,51 @@
+#pragma once
+// The line store shared by parameter files and the defaults file, and the
+// file input and output under it.
+//
+// The store is the file's lines, each with the blanks at both ends removed.
+// A key is the beginning of a line; it finds the first line that begins with
+// it, exactly and case-sensitively. Holding lines apart (rather than joined by
+// a separator) lets any character, "@" included, survive inside a value.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tavo {
+
+// Outcome of reading or writing a file. `rifiutato`: the file is not one of
+// ours (or far too large to be one); `errore`: the system could not read or
+// write it, with its reason in `motivo`.
+struct EsitoFile {
+    enum Stato { fatto, rifiutato, errore };
+    Stato stato = fatto;
+    QString percorso;
+    int lingua = 0;   // reader: the language number the file was written in
+    QString motivo;
+    bool riuscito() const { return stato == fatto; }
+};
+
+// Larger files are refused unread: a parameter file is a few kilobytes.
+inline constexpr qint64 dimensionemassima = 1 << 20;
+
+// The value of the first line that begins with `chiave` (the rest of that
+// line, blanks at both ends removed); nothing when no line begins with it.
+std::optional<QString> cercavalore(const QStringList& righe, QStringView chiave);
+// The same, with an empty string when no line begins with `chiave`.
+QString leggivalore(const QStringList& righe, QStringView chiave);
+// The store without the first line that begins with `chiave`; unchanged when
+// there is none.
+QStringList togliriga(QStringList righe, QStringView chiave);
+
+// Reads the file's lines, trimmed. CR LF, LF and a last line without an end
+// are all accepted. A file that starts with the UTF-8 byte order mark is
+// UTF-8, any other is in the single-byte code page (Windows-1252).
+EsitoFile leggirighe(const QString& percorso, QStringList& righe);
+
+// Writes the lines, each ended by CR LF, atomically: the old file survives any
+// failure. The single-byte code page is used when every character fits in it;
+// otherwise the file is UTF-8 behind a byte order mark, so that no character
+// is lost and the reader can tell the two apart.
+EsitoFile scrivirighe(const QString& percorso, const QStringList& righe);
+
+}  // namespace tavo

@@ -1,0 +1,699 @@
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+#include "files/filedati.h"
+#include "files/predefiniti.h"
+#include "resources/testi.h"
+
+using namespace tavo;
+
+namespace {
+
+QByteArray leggi(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void scrivi(const QString& percorso, const QByteArray& dati)
+{
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(dati), dati.size());
+}
+
+// Any field's value as text, so that whole records compare field by field.
+QString valorecampo(const Impostazioni& imp, int id)
+{
+    switch (Impostazioni::descrizione(id).tipo) {
+    case Tipo::testo: return imp.testo(id);
+    case Tipo::lista: return QString::number(imp.riga(id));
+    case Tipo::opzione: return QString::number(imp.scelto(id));
+    case Tipo::spunta: return QString::number(imp.spunta(id));
+    case Tipo::colore: return QString::number(imp.colore(id));
+    case Tipo::carattere: return imp.carattere(id);
+    }
+    return {};
+}
+
+QString nomecampo(int id)
+{
+    const auto& d = Impostazioni::descrizione(id);
+    return QString::fromLatin1(d.nome.data(), qsizetype(d.nome.size())) + '(' + QString::number(d.indice) + ')';
+}
+
+// Every saved field with a value other than its start value (the main
+// frequencies stay on the rows that keep their secondary lists free).
+void cambiatutto(Impostazioni& imp)
+{
+    caricaavvio(imp);
+    const auto campi = Impostazioni::campi();
+    for (int id = 0; id < int(campi.size()); ++id) {
+        const auto& d = campi[std::size_t(id)];
+        if (!d.salvato)
+            continue;
+        switch (d.tipo) {
+        case Tipo::testo:
+            QVERIFY(imp.impostatesto(id, d.cifre ? QString::number(10 + id % 80)
+                                                 : QStringLiteral("Citt\u00e0 \u2014 34\u00b0 S")));
+            break;
+        case Tipo::lista:
+            if (d.nome != "cuof" && d.nome != "giornif") {
+                const int n = int(imp.righe(id).size());
+                QVERIFY(imp.impostariga(id, (imp.riga(id) + 1 + id % (n - 1)) % n));
+            } else if (d.indice == 1) {
+                QVERIFY(imp.impostariga(id, 3));
+            }
+            break;
+        case Tipo::spunta: imp.impostaspunta(id, 1 - imp.spunta(id)); break;
+        case Tipo::colore: imp.impostacolore(id, (0x010203 * (id + 7)) & 0xFFFFFF); break;
+        case Tipo::carattere:
+            imp.impostacarattere(id, QStringLiteral("Liberation Serif, %1, bold").arg(id));
+            break;
+        case Tipo::opzione: break;
+        }
+    }
+    imp.scegli({"emis", 1});
+    imp.scegli({"emis", 3});
+    imp.scegli({"estensione", 2});
+    imp.scegli({"posiz", 2});
+    imp.scegli({"mesesu", 1});
+    imp.scegli({"posizleg", 1});  // "right" in English, like the right margin's word
+
+    Impostazioni avvio;
+    caricaavvio(avvio);
+    for (int id = 0; id < int(campi.size()); ++id) {
+        const auto& d = campi[std::size_t(id)];
+        const bool principale = (d.nome == "cuof" || d.nome == "giornif") && d.indice == 0;
+        if (d.salvato && !principale && d.tipo != Tipo::opzione)
+            QVERIFY2(valorecampo(imp, id) != valorecampo(avvio, id), qPrintable(nomecampo(id)));
+    }
+}
+
+void confronta(const Impostazioni& a, const Impostazioni& b)
+{
+    const auto campi = Impostazioni::campi();
+    for (int id = 0; id < int(campi.size()); ++id)
+        if (campi[std::size_t(id)].salvato)
+            QVERIFY2(valorecampo(a, id) == valorecampo(b, id),
+                     qPrintable(nomecampo(id) + ": " + valorecampo(a, id) + " / " + valorecampo(b, id)));
+}
+
+QByteArray crlf(const char* righe)
+{
+    return QByteArray(righe).replace("\n", "\r\n");
+}
+
+}  // namespace
+
+class TestFileDati : public QObject {
+    Q_OBJECT
+    QTemporaryDir cartella;
+    QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(cartella.isValid());
+    }
+    void init() { impostalingua(italiano); }
+
+    void inizioinitaliano()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("avvio.nrd");
+        const EsitoFile esito = scrivifile(imp, p, utente);
+        QVERIFY(esito.riuscito());
+        QCOMPARE(esito.percorso, p);
+        QVERIFY(!imp.modificato());
+        const QByteArray atteso = crlf(
+            "[TAVO.EXE 1.1]\n"
+            "ABC: italiano\n"
+            "localit\xE0= Venezia - San Marco\n"
+            "latitudine= 45 26 15 N\n"
+            "longitudine= 12 20 7 E\n"
+            "GMT= +01.00\n"
+            "goniometro: bussola\n"
+            "solo indici: no\n"
+            "ingombro goniometro: necessario e sufficiente (min. 90\xB0 E e 90\xB0 W)\n"
+            "colore sfondo=  16777215\n"
+            "carattere Nord= Arial, 12\n"
+            "colore carattere Nord=  255\n"
+            "spessore linea Nord: continua - 2 punti\n"
+            "ora iniziale= 6\n"
+            "ora finale= 18\n"
+            "posizione numeri ore: interni\n");
+        QCOMPARE(leggi(p).left(atteso.size()), atteso);
+    }
+
+    void interoininglese()
+    {
+        impostalingua(inglese);
+        Impostazioni imp;
+        caricaavvio(imp);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("start.nrd");
+        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QCOMPARE(leggi(p), crlf("[TAVO.EXE 1.1]\n"
+                                "ABC: english\n"
+                                "place= Venezia - San Marco\n"
+                                "latitude= 45 26 15 N\n"
+                                "longitude= 12 20 7 E\n"
+                                "GMT= +01.00\n"
+                                "goniometer: solar compass\n"
+                                "needles only: no\n"
+                                "goniometer encumbrance: necessary and sufficient (min. 90\xB0 E and 90\xB0 W)\n"
+                                "backcolour=  16777215\n"
+                                "North font= Arial, 12\n"
+                                "North font colour=  255\n"
+                                "North line thickness: solid - 2 pt\n"
+                                "ending hour= 6\n"
+                                "starting hour= 18\n"
+                                "numbers position related to hours: inner\n"
+                                "main hour lines frequency: every hour\n"
+                                "main hour lines number: roman (24, IV)\n"
+                                "main hour lines thickness: solid - 2 pt\n"
+                                "main hour lines colour=  16711680\n"
+                                "hour font= Arial, 10\n"
+                                "main hour font colour=  16711680\n"
+                                "fractional hour lines frequency: none\n"
+                                "number on fractional hour lines: none\n"
+                                "fractional hour lines thickness: solid - 1 pt\n"
+                                "fractional hour lines colour=  16711680\n"
+                                "minutes font colour=  16711680\n"
+                                "daytime lines thickness: solid - 3 pt\n"
+                                "daytime lines colour=  33023\n"
+                                "main declination lines frequency: every month\n"
+                                "numbers related to months: initial letter\n"
+                                "main declination lines thickness: solid - 2 pt\n"
+                                "main declination lines colour=  65280\n"
+                                "fractional declination lines frequency: none\n"
+                                "fractional declination lines thickness: solid - 1 pt\n"
+                                "fractional declination lines colour=  65280\n"
+                                "month font= Arial, 10\n"
+                                "month font colour=  33023\n"
+                                "hour related to months printing position= 11 30\n"
+                                "automatic month font size: yes\n"
+                                "starting month for inner circle: january\n"
+                                "succession of months: from inner circle\n"
+                                "top border= 15\n"
+                                "bottom border= 15\n"
+                                "right border= 15\n"
+                                "left border= 15\n"
+                                "vertical centered: yes\n"
+                                "horizontal centered: yes\n"
+                                "size percent of inner circle= 40\n"
+                                "size percent of outer circle= 95\n"
+                                "put type of solar compass in the notes: yes\n"
+                                "put place in the notes: yes\n"
+                                "put latitude in the notes: yes\n"
+                                "put longitude in the notes: yes\n"
+                                "put GMT in the notes: yes\n"
+                                "put date in the notes: yes\n"
+                                "position of notes: left\n"
+                                "notes font= Arial, 10\n"
+                                "notes font colour=  16711680\n"));
+    }
+
+    // Free values as the file shows them: numbers without leading zeros,
+    // two-digit minutes, empty minutes of a coordinate as 0.
+    void formevalori()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto({"latitudine", 0}, QStringLiteral("07")));
+        QVERIFY(imp.impostatesto({"latitudine", 1}, QString()));
+        QVERIFY(imp.impostatesto({"posmesi", 1}, QStringLiteral("5")));
+        QVERIFY(imp.impostariga("spesnord", -1));
+        const QStringList righe = righeimpostazioni(imp);
+        QCOMPARE(righe.size(), 59);
+        QCOMPARE(righe[3], QStringLiteral("latitudine= 7 0 15 N"));
+        QCOMPARE(righe[12], QStringLiteral("spessore linea Nord: "));
+        QCOMPARE(righe[38], QStringLiteral("ora corrispondente alla posizione di stampa dei mesi= 11 05"));
+    }
+
+    void andataritorno_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::newRow("italiano") << int(italiano);
+        QTest::newRow("english") << int(inglese);
+    }
+    void andataritorno()
+    {
+        QFETCH(int, lingua);
+        impostalingua(lingua);
+        Impostazioni scritte;
+        cambiatutto(scritte);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("andata.nrd");
+        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        const QByteArray prima = leggi(p);
+
+        Impostazioni lette;
+        caricaavvio(lette);
+        lette.segnamodificato();
+        const EsitoFile esito = leggifile(lette, p, utente);
+        QVERIFY(esito.riuscito());
+        QCOMPARE(esito.lingua, lingua);
+        QVERIFY(!lette.modificato());
+        confronta(scritte, lette);
+        QCOMPARE(leggi(p), prima);  // same language: untouched on disk
+        QVERIFY(utente.voci.isEmpty());
+    }
+
+    // Every row of every list and every option, Italian to English and back:
+    // the English lines are exactly what the writer gives in English, and the
+    // Italian ones come back unchanged.
+    void conversione_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<int>("valore");
+        Impostazioni imp;
+        const auto tabella = righeparametri();
+        for (int i = 0; i < int(tabella.size()); ++i) {
+            const auto& r = tabella[std::size_t(i)];
+            const int n = r.forma == Forma::lista ? int(imp.righe(Rif(r.campo, r.indice)).size())
+                          : r.forma == Forma::sino ? 2
+                          : r.forma == Forma::opzione ? r.ultimo + 1
+                          : r.forma == Forma::coordinata ? 2
+                                                         : 0;
+            for (int v = 0; v < n; ++v)
+                QTest::addRow("%s(%d) %d", r.campo, r.indice, v) << i << v;
+        }
+    }
+    void conversione()
+    {
+        QFETCH(int, riga);
+        QFETCH(int, valore);
+        const auto& r = righeparametri()[std::size_t(riga)];
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto({"longitudine", 2}, QStringLiteral("7")));  // "07" is written as 7
+        const auto imposta = [&](Impostazioni& s) {
+            switch (r.forma) {
+            case Forma::lista: QVERIFY(s.impostariga(Rif(r.campo, r.indice), valore)); break;
+            case Forma::sino: s.impostaspunta(Rif(r.campo, r.indice), valore); break;
+            case Forma::opzione: s.scegli(Rif(r.campo, valore)); break;
+            default: s.scegli(Rif("emis", r.emisfero + valore)); break;
+            }
+        };
+        imposta(imp);
+        const QStringList italiane = righeimpostazioni(imp);
+        const QStringList inglesi = convertirighe(italiane, italiano, inglese);
+        impostalingua(inglese);
+        QCOMPARE(inglesi.mid(2), righeimpostazioni(imp).mid(2));
+
+        Impostazioni lette;
+        applicarighe(lette, inglesi);
+        confronta(imp, lette);
+        QCOMPARE(convertirighe(inglesi, inglese, italiano), italiane);
+    }
+
+    // An English file opened in Italian is rewritten in Italian on disk;
+    // opened again in English it comes back byte for byte.
+    void conversionesudisco()
+    {
+        impostalingua(inglese);
+        Impostazioni scritte;
+        cambiatutto(scritte);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("english.nrd");
+        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        const QByteArray inglese_ = leggi(p);
+
+        impostalingua(italiano);
+        Impostazioni lette;
+        QCOMPARE(leggifile(lette, p, utente).lingua, int(inglese));
+        confronta(scritte, lette);
+        QVERIFY(leggi(p).startsWith("[TAVO.EXE 1.1]\r\nABC: italiano\r\nlocalit\xE0= "));
+        QVERIFY(leggi(p).contains("\r\nposizione della legenda: destra\r\n"));
+
+        impostalingua(inglese);
+        Impostazioni ancora;
+        QVERIFY(leggifile(ancora, p, utente).riuscito());
+        confronta(scritte, ancora);
+        QCOMPARE(leggi(p), inglese_);
+        QVERIFY(utente.voci.isEmpty());
+    }
+
+    // Lines that are no setting lines, and chosen values that belong to no
+    // row, pass through a conversion unchanged (the value keeps its line).
+    void conversionealtrerighe()
+    {
+        const QStringList righe{QStringLiteral("GMT= -03.30"), QStringLiteral("nota libera"),
+                                QStringLiteral(":"), QStringLiteral("@"),
+                                QStringLiteral("goniometer: sundial"),
+                                QStringLiteral("place= none: left"), QStringLiteral("place="),
+                                QStringLiteral("position of notes:")};
+        QCOMPARE(convertirighe(righe, inglese, italiano),
+                 (QStringList{QStringLiteral("GMT= -03.30"), QStringLiteral("nota libera"),
+                              QStringLiteral(":"), QStringLiteral("@"),
+                              QStringLiteral("goniometro: sundial"),
+                              QStringLiteral("localit\u00e0= none: left"), QStringLiteral("localit\u00e0= "),
+                              QStringLiteral("posizione della legenda: ")}));
+    }
+
+    void archivio()
+    {
+        const QStringList righe{QStringLiteral("ABC: english"), QStringLiteral("ABC: italiano"),
+                                QStringLiteral("place=  a@b  c "), QStringLiteral("Place= maiuscolo"),
+                                QStringLiteral("@")};
+        QCOMPARE(leggivalore(righe, u"ABC: "), QStringLiteral("english"));
+        QCOMPARE(leggivalore(righe, u"place= "), QStringLiteral("a@b  c"));
+        QCOMPARE(leggivalore(righe, u"PLACE= "), QString());
+        QVERIFY(!cercavalore(righe, u"luogo").has_value());
+        QCOMPARE(cercavalore(righe, u"@").value_or(QStringLiteral("assente")), QString());
+        const QStringList senza = togliriga(righe, u"ABC:");
+        QCOMPARE(senza.size(), 4);
+        QCOMPARE(senza.first(), QStringLiteral("ABC: italiano"));
+        QCOMPARE(togliriga(righe, u"nessuna"), righe);
+    }
+
+    void riconoscimento_data()
+    {
+        QTest::addColumn<int>("corrente");
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::addColumn<int>("lingua");  // 0: refused
+        QTest::addColumn<QString>("luogo");
+        const QString segnaposto = QStringLiteral("segnaposto");
+        QTest::newRow("versione 1.0") << int(italiano)
+                                      << crlf("file dati: TAVO.EXE 1.0\nlocalit\xE0= Roma\n") << 1
+                                      << "Roma";
+        QTest::newRow("versione 1.0 letta in inglese")
+            << int(inglese) << crlf("file dati: TAVO.EXE 1.0\nlocalit\xE0= Roma\n") << 1 << "Roma";
+        QTest::newRow("intestazione dopo altre righe")
+            << int(inglese) << crlf("nota\n[TAVO.EXE 1.1]\nABC: english\nplace= Roma\n") << 2 << "Roma";
+        QTest::newRow("righe di soli @ e :")
+            << int(inglese) << crlf("[TAVO.EXE 1.1]\nABC: english\n@\n:\n= \n: \n@@:\n") << 2
+            << "Venezia - San Marco";
+        QTest::newRow("senza fine riga") << int(inglese) << QByteArray("[TAVO.EXE 1.1]\nABC: english\nplace= R")
+                                         << 2 << "R";
+        QTest::newRow("versione sconosciuta") << int(italiano) << crlf("[TAVO.EXE 1.2]\nABC: italiano\n") << 0
+                                              << segnaposto;
+        QTest::newRow("lingua sconosciuta") << int(italiano) << crlf("[TAVO.EXE 1.1]\nABC: deutsch\n") << 0
+                                            << segnaposto;
+        QTest::newRow("lingua in maiuscolo") << int(italiano) << crlf("[TAVO.EXE 1.1]\nABC: English\n") << 0
+                                             << segnaposto;
+        QTest::newRow("senza riga lingua") << int(italiano) << crlf("[TAVO.EXE 1.1]\nlocalit\xE0= Roma\n") << 0
+                                           << segnaposto;
+        QTest::newRow("prima riga [ non intestazione")
+            << int(inglese) << crlf("[sezione]\n[TAVO.EXE 1.1]\nABC: english\n") << 0 << segnaposto;
+        QTest::newRow("vuoto") << int(inglese) << QByteArray() << 0 << segnaposto;
+        QTest::newRow("solo @ e :") << int(inglese) << crlf("@\n:\n@@@\n:::\n") << 0 << segnaposto;
+        QByteArray binario;
+        for (int i = 0; i < 4096; ++i)
+            binario += char(i * 37 % 256);
+        QTest::newRow("binario") << int(inglese) << binario << 0 << segnaposto;
+    }
+    void riconoscimento()
+    {
+        QFETCH(int, corrente);
+        QFETCH(QByteArray, contenuto);
+        QFETCH(int, lingua);
+        QFETCH(QString, luogo);
+        impostalingua(corrente);
+        const QString p = percorso("riconosci.nrd");
+        scrivi(p, contenuto);
+        Impostazioni imp;
+        caricaavvio(imp);
+        imp.impostatesto("luogo", QStringLiteral("segnaposto"));
+        InterlocutoreRegistrato utente;
+
+        const EsitoFile esito = leggifile(imp, p, utente);
+        QCOMPARE(imp.testo("luogo"), luogo);
+        if (lingua) {
+            QVERIFY(esito.riuscito());
+            QCOMPARE(esito.lingua, lingua);
+            QVERIFY(!imp.modificato());
+            QVERIFY(utente.voci.isEmpty());
+            if (lingua != corrente)
+                QVERIFY(leggi(p).startsWith("[TAVO.EXE 1.1]\r\nABC: english\r\nplace= "));
+            return;
+        }
+        QCOMPARE(esito.stato, EsitoFile::rifiutato);
+        QVERIFY(imp.modificato());
+        QCOMPARE(leggi(p), contenuto);
+        QCOMPARE(utente.voci.size(), 1);
+        QCOMPARE(utente.voci[0].titolo, testo(255));
+        QCOMPARE(utente.voci[0].icona, Icona::stop);
+        QCOMPARE(utente.voci[0].testo,
+                 inseriscinome(testo(337), QDir::toNativeSeparators(p)) + "\r\n" + testo(259));
+    }
+
+    // While no language is set (the start-up) a foreign file is deleted
+    // without a word, and a valid one gives the language.
+    void avvio()
+    {
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("avvio.ini");
+        scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: klingon\n"));
+        impostalingua(nessunalingua);
+        Impostazioni imp;
+        QCOMPARE(leggifile(imp, p, utente).stato, EsitoFile::rifiutato);
+        QVERIFY(!QFile::exists(p));
+        QCOMPARE(lingua(), int(nessunalingua));
+
+        scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\nplace= Roma\n"));
+        QVERIFY(leggifile(imp, p, utente).riuscito());
+        QCOMPARE(lingua(), int(inglese));
+        QCOMPARE(imp.testo("luogo"), QStringLiteral("Roma"));
+        QVERIFY(utente.voci.isEmpty());
+    }
+
+    // Smallest fixtures for what a file may hold wrong; each names one field
+    // and its value after reading (start values unless the line says else).
+    void valori_data()
+    {
+        QTest::addColumn<QByteArray>("righe");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("riga mancante: colore") << QByteArray() << "colsfondo" << -1 << "16777215";
+        QTest::newRow("riga mancante: testo") << QByteArray() << "luogo" << -1 << "Venezia - San Marco";
+        QTest::newRow("riga mancante: carattere") << QByteArray() << "legcar" << -1 << "Arial, 10";
+        QTest::newRow("riga mancante: spunta") << QByteArray() << "autocar" << -1 << "1";
+        QTest::newRow("valore vuoto") << QByteArray("place= ") << "luogo" << -1 << "";
+        QTest::newRow("@ nel valore") << QByteArray("place= Piazza @ Duomo") << "luogo" << -1 << "Piazza @ Duomo";
+        QTest::newRow("la prima riga vince") << QByteArray("place= A\nplace= B") << "luogo" << -1 << "A";
+        QTest::newRow("lista senza riga uguale")
+            << QByteArray("goniometer: azimuth\nNorth line thickness: solid - 9 pt") << "spesnord" << -1 << "5";
+        QTest::newRow("lista vuota") << QByteArray("North line thickness: ") << "spesnord" << -1 << "5";
+        QTest::newRow("none del goniometro") << QByteArray("goniometer: none") << "tipogon" << -1 << "0";
+        QTest::newRow("secondaria dopo principale")
+            << QByteArray("fractional hour lines frequency: every minute\nmain hour lines frequency: every 2 hours")
+            << "cuof" << 1 << "5";
+        QTest::newRow("coordinata in tre parti") << QByteArray("latitude= 10 20 30") << "latitudine" << 0 << "45";
+        QTest::newRow("coordinata a sud") << QByteArray("latitude= 10 20 30 S") << "emis" << 1 << "1";
+        QTest::newRow("gradi troppo lunghi") << QByteArray("latitude= 123 20 30 N") << "latitudine" << 0 << "45";
+        QTest::newRow("minuti accanto ai gradi lunghi")
+            << QByteArray("latitude= 123 20 30 N") << "latitudine" << 1 << "20";
+        QTest::newRow("ora dei mesi corta") << QByteArray("hour related to months printing position= 9")
+                                           << "posmesi" << 0 << "11";
+        QTest::newRow("ora dei mesi") << QByteArray("hour related to months printing position= 9 05")
+                                      << "posmesi" << 0 << "9";
+        QTest::newRow("minuti dei mesi") << QByteArray("hour related to months printing position= 9 05")
+                                         << "posmesi" << 1 << "05";
+        QTest::newRow("cifre con lettera") << QByteArray("size percent of inner circle= 4a") << "circint" << -1
+                                           << "40";
+        QTest::newRow("ora negativa") << QByteArray("ending hour= -1") << "orai" << -1 << "6";
+        QTest::newRow("ora iniziale") << QByteArray("ending hour= 7") << "orai" << -1 << "7";
+        QTest::newRow("colore con decimali") << QByteArray("backcolour=  255.6") << "colsfondo" << -1 << "256";
+        QTest::newRow("colore illeggibile") << QByteArray("backcolour= blue") << "colsfondo" << -1 << "0";
+        QTest::newRow("colore enorme") << QByteArray("backcolour=  99999999999999999999") << "colsfondo" << -1
+                                       << "16777215";
+        QTest::newRow("colore negativo") << QByteArray("backcolour= -5") << "colsfondo" << -1 << "16777215";
+        QTest::newRow("opzione sconosciuta") << QByteArray("position of notes: top") << "posizleg" << 0 << "1";
+        QTest::newRow("sì in minuscolo") << QByteArray("needles only: Yes") << "soloindici" << -1 << "0";
+    }
+    void valori()
+    {
+        QFETCH(QByteArray, righe);
+        QFETCH(QString, campo);
+        QFETCH(int, indice);
+        QFETCH(QString, atteso);
+        impostalingua(inglese);
+        const QString p = percorso("valori.nrd");
+        scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\n") + righe.replace("\n", "\r\n"));
+        Impostazioni imp;
+        InterlocutoreRegistrato utente;
+        QVERIFY(leggifile(imp, p, utente).riuscito());
+        const QByteArray n = campo.toLatin1();
+        QCOMPARE(valorecampo(imp, Rif(n.constData(), indice).id), atteso);
+    }
+
+    // Text outside the single-byte code page makes the file UTF-8 behind a
+    // byte order mark; text inside it keeps the file single-byte.
+    void codifica_data()
+    {
+        QTest::addColumn<QString>("luogo");
+        QTest::addColumn<QByteArray>("byte");  // how the place appears in the file
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("italiano") << QStringLiteral("Citt\u00e0 \u20ac") << QByteArray("Citt\xE0 \x80") << false;
+        QTest::newRow("greco") << QStringLiteral("\u0391\u03b8\u03ae\u03bd\u03b1")
+                               << QByteArray("\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1") << true;
+        QTest::newRow("giapponese") << QStringLiteral("\u6771\u4eac \u00e0")
+                                    << QByteArray("\xE6\x9D\xB1\xE4\xBA\xAC \xC3\xA0") << true;
+    }
+    void codifica()
+    {
+        QFETCH(QString, luogo);
+        QFETCH(QByteArray, byte);
+        QFETCH(bool, utf8);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto("luogo", luogo));
+        QVERIFY(imp.impostatesto({"longitudine", 2}, QStringLiteral("7")));  // "07" is written as 7
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("codifica.nrd");
+        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        const QByteArray dati = leggi(p);
+        QCOMPARE(dati.startsWith("\xEF\xBB\xBF"), utf8);
+        QVERIFY(dati.contains("= " + byte + "\r\n"));
+        // The labels and chosen values keep their accented letters either way.
+        QVERIFY(dati.contains(utf8 ? QStringLiteral("ingombro goniometro: necessario e sufficiente (min. 90\u00b0")
+                                         .toUtf8()
+                                   : QByteArray("(min. 90\xB0")));
+
+        Impostazioni lette;
+        QVERIFY(leggifile(lette, p, utente).riuscito());
+        QCOMPARE(lette.testo("luogo"), luogo);
+        confronta(imp, lette);
+    }
+
+    void scritturafallita()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        imp.segnamodificato();
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("manca/x.nrd");
+        const EsitoFile esito = scrivifile(imp, p, utente);
+        QCOMPARE(esito.stato, EsitoFile::errore);
+        QVERIFY(!esito.motivo.isEmpty());
+        QVERIFY(imp.modificato());
+        QVERIFY(!QFile::exists(p));
+        QCOMPARE(utente.voci.size(), 1);
+        QCOMPARE(utente.voci[0].testo, QDir::toNativeSeparators(p) + '\n' + esito.motivo);
+    }
+
+    void cartellasolalettura()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        const QString dir = percorso("sola");
+        QVERIFY(QDir().mkpath(dir));
+        const QString p = dir + "/vecchio.nrd";
+        scrivi(p, "vecchio");
+        QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+        Impostazioni imp;
+        caricaavvio(imp);
+        imp.segnamodificato();
+        InterlocutoreRegistrato utente;
+        const EsitoFile esito = scrivifile(imp, p, utente);
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(esito.stato, EsitoFile::errore);
+        QVERIFY(imp.modificato());
+        QCOMPARE(leggi(p), QByteArray("vecchio"));
+        QCOMPARE(utente.voci.size(), 1);
+    }
+
+    void letturafallita()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        imp.impostatesto("luogo", QStringLiteral("segnaposto"));
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("sparito.nrd");
+        const EsitoFile esito = leggifile(imp, p, utente);
+        QCOMPARE(esito.stato, EsitoFile::errore);
+        QCOMPARE(imp.testo("luogo"), QStringLiteral("segnaposto"));
+        QVERIFY(imp.modificato());
+        QCOMPARE(utente.voci.size(), 1);
+        QVERIFY(utente.voci[0].testo.startsWith(QDir::toNativeSeparators(p) + '\n'));
+        QVERIFY(!esito.motivo.isEmpty());
+    }
+
+    // Too large to be ours: refused unread, however it is made.
+    void grandi_data()
+    {
+        QTest::addColumn<QByteArray>("contenuto");
+        QTest::newRow("50 MB in una riga") << QByteArray(50 << 20, 'a');
+        QTest::newRow("intestazione e 50 MB di @")
+            << crlf("[TAVO.EXE 1.1]\nABC: english\nplace= ") + QByteArray(50 << 20, '@');
+        QTest::newRow("un milione di righe vuote") << QByteArray(1 << 20, '\n');
+    }
+    void grandi()
+    {
+        QFETCH(QByteArray, contenuto);
+        const QString p = percorso("grande.nrd");
+        scrivi(p, contenuto);
+        Impostazioni imp;
+        caricaavvio(imp);
+        InterlocutoreRegistrato utente;
+        QCOMPARE(leggifile(imp, p, utente).stato, EsitoFile::rifiutato);
+        QVERIFY(imp.modificato());
+        QFile::remove(p);
+    }
+
+    // First run, then exit: the header and the language line only; read
+    // back, that file gives the start values, not empty texts and black.
+    void predefinitiprimavolta()
+    {
+        const QString p = preparapredefiniti();
+        QVERIFY(p.endsWith("/tavo.ini"));
+        QVERIFY(p.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+        QFile::remove(p);
+        impostalingua(inglese);
+        InterlocutoreRegistrato utente;
+        QVERIFY(aggiornapredefiniti(p, utente).riuscito());
+        QCOMPARE(leggi(p), QByteArray("[TAVO.EXE 1.1]\r\nABC: english\r\n"));
+
+        Impostazioni lette, avvio;
+        caricaavvio(avvio);
+        QVERIFY(leggifile(lette, p, utente).riuscito());
+        confronta(avvio, lette);
+        QFile::remove(p);
+    }
+
+    // Save as default in Italian, switch to English, exit: the whole file
+    // is now in English and the next start reads every setting.
+    void predefinitidopocambiolingua()
+    {
+        const QString p = preparapredefiniti();
+        Impostazioni imp;
+        cambiatutto(imp);
+        InterlocutoreRegistrato utente;
+        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        impostalingua(inglese);
+        QVERIFY(aggiornapredefiniti(p, utente).riuscito());
+        const QString inglese_ = percorso("inglese.ini");
+        QVERIFY(scrivifile(imp, inglese_, utente).riuscito());
+        QCOMPARE(leggi(p), leggi(inglese_));
+
+        impostalingua(nessunalingua);
+        Impostazioni lette;
+        QCOMPARE(leggifile(lette, p, utente).lingua, int(inglese));
+        confronta(imp, lette);
+        QVERIFY(utente.voci.isEmpty());
+        QFile::remove(p);
+    }
+
+    void predefinitiversione10()
+    {
+        const QString p = percorso("vecchio.ini");
+        scrivi(p, crlf("file dati: TAVO.EXE 1.0\n  localit\xE0= Roma  \n\nnota\nABC: x\nABC: y\n"));
+        InterlocutoreRegistrato utente;
+        QVERIFY(aggiornapredefiniti(p, utente).riuscito());
+        QCOMPARE(leggi(p), crlf("[TAVO.EXE 1.1]\nABC: italiano\nlocalit\xE0= Roma\n\nnota\nABC: y\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileDati)
+#include "tst_filedati.moc"
