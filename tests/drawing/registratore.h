@@ -1,0 +1,88 @@
+#pragma once
+// A paint device that records what is drawn on it (lines, paths, texts,
+// filled rectangles) with the pen or brush in force, in device coordinates.
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPen>
+#include <QTextItem>
+#include <QTransform>
+#include <vector>
+
+class MotoreRegistratore : public QPaintEngine {
+public:
+    struct Linea { QLineF linea; QPen penna; };
+    struct Percorso { QPainterPath percorso; QPen penna; };
+    struct Testo { QString testo; QPointF base; QFont font; QColor colore; };
+    struct Riempimento { QRectF rettangolo; QColor colore; };
+
+    MotoreRegistratore() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    std::vector<Linea> linee;
+    std::vector<Percorso> percorsi;
+    std::vector<Testo> testi;
+    std::vector<Riempimento> riempimenti;
+
+    std::size_t operazioni() const { return linee.size() + percorsi.size() + testi.size() + riempimenti.size(); }
+    void svuota() { linee.clear(); percorsi.clear(); testi.clear(); riempimenti.clear(); }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& s) override
+    {
+        if (s.state() & DirtyPen) penna_ = s.pen();
+        if (s.state() & DirtyBrush) pennello_ = s.brush();
+        if (s.state() & DirtyFont) font_ = s.font();
+        if (s.state() & DirtyTransform) trasformazione_ = s.transform();
+    }
+    void drawLines(const QLineF* l, int n) override
+    {
+        for (int i = 0; i < n; ++i) linee.push_back({trasformazione_.map(l[i]), penna_});
+    }
+    void drawPath(const QPainterPath& p) override { percorsi.push_back({trasformazione_.map(p), penna_}); }
+    void drawTextItem(const QPointF& p, const QTextItem& t) override
+    {
+        testi.push_back({t.text(), trasformazione_.map(p), t.font(), penna_.color()});
+    }
+    void drawRects(const QRectF* r, int n) override
+    {
+        for (int i = 0; i < n; ++i) riempimenti.push_back({trasformazione_.mapRect(r[i]), pennello_.color()});
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+private:
+    QPen penna_;
+    QBrush pennello_;
+    QFont font_;
+    QTransform trasformazione_;
+};
+
+class Registratore : public QPaintDevice {
+public:
+    Registratore(int larghezza, int altezza, int dpi = 96) : w_(larghezza), h_(altezza), dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return &motore; }
+    mutable MotoreRegistratore motore;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return w_;
+        case PdmHeight: return h_;
+        case PdmWidthMM: return int(w_ * 25.4 / dpi_);
+        case PdmHeightMM: return int(h_ * 25.4 / dpi_);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    int w_, h_, dpi_;
+};

@@ -1,0 +1,351 @@
+#include <QTest>
+
+#include "drawing/curve.h"
+#include "drawing/geometria.h"
+#include "resources/testi.h"
+
+using namespace tavo;
+using namespace std::chrono;
+
+namespace {
+
+constexpr Luogo venezia{45.4375, 12.33528, 1};
+
+Quadrante quadrante(const Luogo& luogo, year_month_day oggi, double interno = 40, double esterno = 95)
+{
+    Quadrante q;
+    q.luogo = luogo;
+    q.ciclo = calcolaciclo(oggi, 0);
+    q.k = correzionelongitudine(luogo);
+    q.interno = interno;
+    q.esterno = esterno;
+    return q;
+}
+
+}  // namespace
+
+class TestGeometria : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { impostalingua(inglese); }
+
+    // N follows the current date; the last month start is the cycle's last
+    // day, whatever N says.
+    void ciclo_data()
+    {
+        QTest::addColumn<QDate>("oggi");
+        QTest::addColumn<int>("partenza");
+        QTest::addColumn<int>("giorni");
+        QTest::addColumn<int>("ultimo");
+        QTest::addColumn<QDate>("datadiultimo");
+        QTest::newRow("January 2001") << QDate(2001, 1, 1) << 0 << 365 << 364 << QDate(2001, 12, 31);
+        QTest::newRow("June 2003, N of 2004") << QDate(2003, 6, 1) << 0 << 366 << 364 << QDate(2003, 12, 31);
+        QTest::newRow("from March 2003 over 29 Feb") << QDate(2003, 6, 1) << 2 << 366 << 365 << QDate(2004, 2, 29);
+        QTest::newRow("leap 2004 from January") << QDate(2004, 1, 10) << 0 << 366 << 365 << QDate(2004, 12, 31);
+        QTest::newRow("February 2001, from October") << QDate(2001, 2, 3) << 9 << 365 << 364 << QDate(2002, 9, 30);
+    }
+    void ciclo()
+    {
+        QFETCH(QDate, oggi);
+        QFETCH(int, partenza);
+        QFETCH(int, giorni);
+        QFETCH(int, ultimo);
+        QFETCH(QDate, datadiultimo);
+        const Ciclo c = calcolaciclo(year{oggi.year()} / oggi.month() / oggi.day(), partenza);
+        QCOMPARE(c.giorni, giorni);
+        QCOMPARE(c.iniziomese[0], 0);
+        QCOMPARE(c.iniziomese[12], ultimo);
+        const year_month_day d = c.data(ultimo);
+        QCOMPARE(QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))), datadiultimo);
+        QVERIFY(c.inmese(ultimo, 12));
+    }
+
+    void oraf_zero_e_venticinque() { QCOMPARE(minutiore(6, 0).fine, 1500); }
+
+    // The hemisphere summary, with the "whole" extent.
+    void emisfero_data()
+    {
+        QTest::addColumn<double>("latitudine");
+        QTest::addColumn<int>("tipogon");
+        QTest::addColumn<int>("lettera");
+        QTest::addColumn<bool>("lineasu");
+        QTest::addColumn<double>("estensioni");
+        QTest::addColumn<bool>("opposta");
+        QTest::newRow("north") << 45.4375 << 2 << 247 << true << M_PI << true;
+        QTest::newRow("north declination") << 45.4375 << 3 << 248 << true << M_PI << true;
+        QTest::newRow("equator counts as north") << 0.0 << 2 << 247 << true << M_PI << true;
+        QTest::newRow("south") << -34.0 << 2 << 248 << false << 0.0 << false;
+        QTest::newRow("south declination") << -34.0 << 3 << 247 << false << 0.0 << false;
+    }
+    void emisfero()
+    {
+        QFETCH(double, latitudine);
+        QFETCH(int, tipogon);
+        QFETCH(int, lettera);
+        QFETCH(bool, lineasu);
+        QFETCH(double, estensioni);
+        QFETCH(bool, opposta);
+        const bool nord = latitudine >= 0;
+        const LettereNord l = letterenord(tipogon, nord);
+        QCOMPARE(l.nord, lettera);
+        QCOMPARE(l.opposta, lettera == 247 ? 248 : 247);
+        QCOMPARE(finelineanord(100, 10, nord) > 0, lineasu);
+        QCOMPARE(std::abs(finelineanord(100, 10, nord)), 88.0);
+
+        const Luogo luogo{latitudine, 12, 1};
+        const Estensione e = calcolaestensione(0, quadrante(luogo, year{2001} / 1 / 1), minutiore(6, 18));
+        QCOMPARE(e.sinistra, estensioni);
+        QCOMPARE(e.destra, estensioni);
+        QCOMPARE(e.profondita, 100.0);
+        QCOMPARE(lineaopposta(e), opposta);
+    }
+
+    // A "whole" box is a circle: R = min(Wu/2, Hu/2).
+    void impaginazione_data()
+    {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<QRectF>("utile");
+        QTest::addColumn<bool>("nord");
+        QTest::addColumn<bool>("centrax");
+        QTest::addColumn<bool>("centray");
+        QTest::addColumn<double>("raggio");
+        QTest::addColumn<double>("altezza");
+        QTest::addColumn<QPointF>("centro");
+        QTest::newRow("whole, wide") << 1.0 << QRectF(10, 20, 400, 300) << true << false << false
+                                     << 150.0 << 300.0 << QPointF(160, 170);
+        QTest::newRow("whole, tall") << 1.0 << QRectF(10, 20, 300, 800) << true << false << false
+                                     << 150.0 << 300.0 << QPointF(160, 170);
+        QTest::newRow("whole, tall, centred") << 1.0 << QRectF(10, 20, 300, 800) << true << true << true
+                                              << 150.0 << 300.0 << QPointF(160, 420);
+        QTest::newRow("half, width bound") << 0.2 << QRectF(0, 0, 400, 1000) << true << false << false
+                                           << 200.0 << 240.0 << QPointF(200, 200);
+        QTest::newRow("half, height bound, centred across") << 0.2 << QRectF(0, 0, 1000, 240) << true << true
+                                                            << false << 200.0 << 240.0 << QPointF(500, 200);
+        QTest::newRow("south, minor side above") << 0.2 << QRectF(0, 10, 400, 1000) << false << false << false
+                                                 << 200.0 << 240.0 << QPointF(200, 50);
+    }
+    void impaginazione()
+    {
+        QFETCH(double, f);
+        QFETCH(QRectF, utile);
+        QFETCH(bool, nord);
+        QFETCH(bool, centrax);
+        QFETCH(bool, centray);
+        QFETCH(double, raggio);
+        QFETCH(double, altezza);
+        QFETCH(QPointF, centro);
+        const Impaginazione im = impagina(f, utile, nord, centrax, centray);
+        QCOMPARE(im.raggio, raggio);
+        QCOMPARE(im.altezza, altezza);
+        QCOMPARE(im.altezza, (1 + f) * im.raggio);
+        QCOMPARE(im.centro, centro);
+    }
+
+    // Venice: summer sunrise north of east, so the necessary extent passes
+    // 90 degrees on both sides and the dial is deeper than half a circle.
+    void necessaria_a_venezia()
+    {
+        const Quadrante q = quadrante(venezia, year{2001} / 1 / 1);
+        const Estensione e = calcolaestensione(1, q, minutiore(6, 18));
+        QVERIFY(e.sinistra > M_PI / 2 + 0.2);
+        QVERIFY(e.destra > M_PI / 2 + 0.2);
+        QVERIFY(e.sinistra < M_PI && e.destra < M_PI);
+        QCOMPARE(e.profondita, -100 * std::cos(std::max(e.sinistra, e.destra)));
+        QVERIFY(!lineaopposta(e));
+        const Impaginazione im = impagina(e.f(), QRectF(0, 0, 600, 2000), true, false, false);
+        QCOMPARE(im.altezza, (1 + e.f()) * 600 / 2);
+
+        // Restricted: the extents follow the depth of the curves.
+        const Estensione r = calcolaestensione(2, q, minutiore(6, 18));
+        QVERIFY(r.profondita > 0);
+        QCOMPARE(r.sinistra, M_PI / 2 + std::asin(r.profondita / 100));
+        QCOMPARE(r.destra, r.sinistra);
+    }
+
+    // Numbers every 10 degrees; 0, 90 and 180 never written; "azimuth"
+    // counts from the other end.
+    void tacche_data()
+    {
+        QTest::addColumn<int>("tipogon");
+        QTest::addColumn<int>("grado");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<double>("fattore");
+        QTest::addColumn<int>("stile");
+        QTest::newRow("azimuth 10") << 1 << 10 << 170 << 0.98 << 5;
+        QTest::newRow("azimuth 170") << 1 << 170 << 10 << 0.98 << 5;
+        QTest::newRow("azimuth 90") << 1 << 90 << -1 << 0.98 << 5;
+        QTest::newRow("azimuth 0") << 1 << 0 << -1 << 0.98 << 5;
+        QTest::newRow("compass 10") << 2 << 10 << 10 << 0.98 << 5;
+        QTest::newRow("compass 90") << 2 << 90 << -1 << 0.98 << 5;
+        QTest::newRow("compass 180") << 2 << 180 << -1 << 0.98 << 5;
+        QTest::newRow("declination 130") << 3 << 130 << 130 << 0.98 << 5;
+        QTest::newRow("five") << 2 << 45 << -1 << 0.99 << 5;
+        QTest::newRow("one") << 2 << 47 << -1 << 0.99 << 4;
+    }
+    void tacche()
+    {
+        QFETCH(int, tipogon);
+        QFETCH(int, grado);
+        QFETCH(int, numero);
+        QFETCH(double, fattore);
+        QFETCH(int, stile);
+        const Tacca t = tacchescala(tipogon)[std::size_t(grado)];
+        QCOMPARE(t.grado, grado);
+        QCOMPARE(t.numero, numero);
+        QCOMPARE(t.fattore, fattore);
+        QCOMPARE(t.stile, stile);
+    }
+
+    // Ticks stop at the extents: from the top down in the north, from the
+    // extent down through the bottom in the south.
+    void tacchevisibili()
+    {
+        const auto tacca = [](int g) { return tacchescala(2)[std::size_t(g)]; };
+        const Estensione e{100 * M_PI / 180, 95 * M_PI / 180, 0};
+        QVERIFY(taccasinistra(tacca(100), e, true));
+        QVERIFY(!taccasinistra(tacca(101), e, true));
+        QVERIFY(taccadestra(tacca(95), e, true));
+        QVERIFY(!taccadestra(tacca(96), e, true));
+        const Estensione s{60 * M_PI / 180, 70 * M_PI / 180, 0};
+        QVERIFY(!taccasinistra(tacca(59), s, false));
+        QVERIFY(taccasinistra(tacca(60), s, false));
+        QVERIFY(taccasinistra(tacca(180), s, false));
+        QVERIFY(!taccadestra(tacca(70), s, false));
+        QVERIFY(taccadestra(tacca(71), s, false));
+    }
+
+    // The scale arc: over the top in the north, through the bottom in the south.
+    void archidellascala()
+    {
+        const auto nord = archiscala({2.0, 1.8, 0}, true, 100);
+        QCOMPARE(nord.size(), std::size_t(1));
+        QCOMPARE(nord[0].inizio, M_PI / 2 - 1.8);
+        QCOMPARE(nord[0].fine, M_PI / 2 + 2.0);
+        const auto sud = archiscala({0.0, 0.0, 100}, false, 100);  // whole, south: a full turn
+        QCOMPARE(sud.size(), std::size_t(2));
+        QCOMPARE(sud[0].fine - sud[0].inizio + sud[1].fine - sud[1].inizio, 2 * M_PI);
+    }
+
+    // "Only twelve o'clock" makes one line whatever the secondary step; the
+    // step counts the lines.
+    void lineeore_data()
+    {
+        QTest::addColumn<int>("orai");
+        QTest::addColumn<int>("oraf");
+        QTest::addColumn<int>("principale");
+        QTest::addColumn<int>("secondaria");
+        QTest::addColumn<int>("inizio");
+        QTest::addColumn<int>("linee");
+        QTest::newRow("only noon") << 6 << 18 << 0 << 0 << 720 << 1;
+        QTest::newRow("only noon, every 10 min") << 6 << 18 << 0 << 3 << 720 << 1;
+        QTest::newRow("every hour") << 6 << 18 << 1 << 0 << 360 << 13;
+        QTest::newRow("every 2 hours") << 6 << 18 << 2 << 0 << 360 << 7;
+        QTest::newRow("quarter hours") << 6 << 18 << 1 << 2 << 360 << 49;
+        QTest::newRow("every minute to 25 h") << 23 << 0 << 1 << 5 << 1380 << 121;
+    }
+    void lineeore()
+    {
+        QFETCH(int, orai);
+        QFETCH(int, oraf);
+        QFETCH(int, principale);
+        QFETCH(int, secondaria);
+        QFETCH(int, inizio);
+        QFETCH(int, linee);
+        const OrarioLinee o = orariolinee(minutiore(orai, oraf), principale, secondaria);
+        QCOMPARE(o.inizio, inizio);
+        QCOMPARE(numerolinee(o), linee);
+    }
+
+    // Intermediate circles end the margin before the next month.
+    void cerchi_data()
+    {
+        QTest::addColumn<int>("passo");
+        QTest::addColumn<int>("inizio");
+        QTest::addColumn<QList<int>>("giorni");  // days of the month
+        QTest::newRow("5 days in January") << passogiorni(3) << 0 << QList<int>{1, 6, 11, 16, 21, 26};
+        QTest::newRow("15 days in January") << passogiorni(1) << 0 << QList<int>{1, 16};
+        QTest::newRow("10 days in February") << passogiorni(2) << 1 << QList<int>{1, 11, 21};
+        QTest::newRow("none") << passogiorni(0) << 3 << QList<int>{1};
+        QTest::newRow("last day alone") << passogiorni(3) << 12 << QList<int>{31};
+    }
+    void cerchi()
+    {
+        QFETCH(int, passo);
+        QFETCH(int, inizio);
+        QFETCH(QList<int>, giorni);
+        const Ciclo c = calcolaciclo(year{2001} / 3 / 1, 0);
+        QList<int> visti;
+        for (int d : giornicerchi(c, inizio, passo))
+            visti << int(unsigned(c.data(d).day()));
+        QCOMPARE(visti, giorni);
+    }
+    void cerchiognigiorno()
+    {
+        const Ciclo c = calcolaciclo(year{2001} / 3 / 1, 0);
+        QCOMPARE(giornicerchi(c, 0, passogiorni(4)).size(), std::size_t(31));
+        QCOMPARE(passomesi(0), 6);
+        QCOMPARE(passomesi(4), 1);
+    }
+
+    // Labels on the 15th and on 14 February, counted from the start month.
+    void etichette()
+    {
+        const Ciclo c = calcolaciclo(year{2001} / 3 / 1, 10);  // from November 2001
+        const auto e = etichettemesi(c, 10);
+        QCOMPARE(e.size(), std::size_t(12));
+        QCOMPARE(e.front().giorno, 14);
+        QCOMPARE(e.front().mese, 11);
+        QCOMPARE(e[1].mese, 12);
+        QCOMPARE(e[2].mese, 1);
+        const year_month_day febbraio = c.data(e[3].giorno);
+        QCOMPARE(unsigned(febbraio.month()), 2u);
+        QCOMPARE(unsigned(febbraio.day()), 14u);
+        QCOMPARE(testomese(1, 6), QStringLiteral("J"));
+        QCOMPARE(testomese(2, 11), QStringLiteral("11"));
+        QCOMPARE(testomese(3, 4), QStringLiteral("IV"));
+        QCOMPARE(testomese(3, 9), QStringLiteral("IX"));
+        QCOMPARE(testomese(0, 9), QString());
+    }
+
+    // An hour past 24 h of apparent time is kept only when asked; the
+    // midnight sun of 75 N shows it.
+    void tempooltre24()
+    {
+        const Quadrante q = quadrante({75, 15, 0}, year{2001} / 1 / 1, 40, 95);
+        const CurvaOraria carta = calcolacurvaoraria(q, 1500, false);
+        const CurvaOraria schermo = calcolacurvaoraria(q, 1500, true);
+        QVERIFY(carta.visibile);
+        QVERIFY(!carta.segmenti.empty());
+        QVERIFY(schermo.segmenti.empty());
+        // At Venice an 01:00 line never sees the sun and has no number.
+        const CurvaOraria notte = calcolacurvaoraria(quadrante(venezia, year{2001} / 1 / 1), 60, true);
+        QVERIFY(!notte.visibile);
+        QVERIFY(notte.segmenti.empty());
+    }
+
+    // A date circle covers what the shadow sweeps between sunrise and sunset
+    // within the hours: at the June solstice from 6 to 18 at Venice the
+    // sun is up all the time, so the arcs join the 6:00 and 18:00 shadows.
+    void arcodelgiorno()
+    {
+        const Quadrante q = quadrante(venezia, year{2001} / 1 / 1, 40, 95);
+        const int solstizio = 171;  // 21 June
+        const auto archi = archigiorno(q, solstizio, minutiore(6, 18));
+        QVERIFY(!archi.empty());
+        double totale = 0;
+        for (const Arco& a : archi) {
+            QCOMPARE(a.raggio, q.raggio(solstizio));
+            totale += a.fine - a.inizio;
+        }
+        const auto azimut = [&](double tc) {
+            return calcolaazimut(q.luogo, q.ciclo.inizio, solstizio, tc, tc - q.k).azimut;
+        };
+        QVERIFY(std::abs(totale - (azimut(6) - azimut(18))) < 1e-9);
+        // Polar night: no arc at all.
+        const Quadrante polo = quadrante({80, 15, 1}, year{2001} / 1 / 1);
+        QVERIFY(archigiorno(polo, 0, minutiore(6, 18)).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeometria)
+#include "tst_geometria.moc"

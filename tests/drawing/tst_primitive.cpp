@@ -1,0 +1,198 @@
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTest>
+
+#include "drawing/primitive.h"
+#include "registratore.h"
+
+using namespace tavo;
+
+class TestPrimitive : public QObject {
+    Q_OBJECT
+private slots:
+    void carattere_data()
+    {
+        QTest::addColumn<QString>("stringa");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<double>("dimensione");
+        QTest::addColumn<bool>("grassetto");
+        QTest::addColumn<bool>("corsivo");
+        QTest::newRow("plain") << "Arial, 12" << "Arial" << 12.0 << false << false;
+        QTest::newRow("bold") << "Arial, 12, B" << "Arial" << 12.0 << true << false;
+        QTest::newRow("italic") << "Arial, 12, I" << "Arial" << 12.0 << false << true;
+        QTest::newRow("bold italic") << "Times New Roman, 8.5, B, I" << "Times New Roman" << 8.5 << true << true;
+        QTest::newRow("anything after the third item is italic") << "Arial, 9, X, Y" << "Arial" << 9.0 << false
+                                                                  << true;
+        QTest::newRow("name alone") << "Courier New" << "Courier New" << 10.0 << false << false;
+        QTest::newRow("size not a number") << "Arial, big" << "Arial" << 10.0 << false << false;
+        QTest::newRow("size with a tail") << "Arial, 14pt" << "Arial" << 14.0 << false << false;
+    }
+    void carattere()
+    {
+        QFETCH(QString, stringa);
+        QFETCH(QString, nome);
+        QFETCH(double, dimensione);
+        QFETCH(bool, grassetto);
+        QFETCH(bool, corsivo);
+        const Carattere c = leggicarattere(stringa);
+        QCOMPARE(c.nome, nome);
+        QCOMPARE(c.dimensione, dimensione);
+        QCOMPARE(c.grassetto, grassetto);
+        QCOMPARE(c.corsivo, corsivo);
+        const QFont f = c.font();
+        QCOMPARE(f.bold(), grassetto);
+        QCOMPARE(f.italic(), corsivo);
+        QCOMPARE(f.pointSizeF(), dimensione);
+    }
+
+    // Hour numbers and the colour they leave in force (-1: unchanged).
+    void testoora_data()
+    {
+        QTest::addColumn<int>("minuti");
+        QTest::addColumn<bool>("secondaria");
+        QTest::addColumn<int>("principale");
+        QTest::addColumn<int>("secondario");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("colore");
+        constexpr int ore = 0x111111, minuti = 0x222222;
+        QTest::newRow("none") << 600 << false << 0 << 1 << "" << -1;
+        QTest::newRow("arabic 24") << 840 << false << 1 << 0 << "14" << ore;
+        QTest::newRow("arabic 24, hour 0") << 0 << false << 1 << 0 << "0" << ore;
+        QTest::newRow("roman 24 IIII, 4") << 240 << false << 2 << 0 << "IIII" << ore;
+        QTest::newRow("roman 24 IV, 4") << 240 << false << 3 << 0 << "IV" << ore;
+        QTest::newRow("roman 24 IIII, 14") << 840 << false << 2 << 0 << "XIV" << ore;
+        QTest::newRow("roman 24, hour 0 blank") << 0 << false << 3 << 0 << "" << ore;
+        QTest::newRow("roman 24, 24") << 1440 << false << 3 << 0 << "XXIV" << ore;
+        QTest::newRow("arabic 12, 15") << 900 << false << 4 << 0 << "3" << ore;
+        QTest::newRow("arabic 12, 12") << 720 << false << 4 << 0 << "12" << ore;
+        QTest::newRow("arabic 12, 24") << 1440 << false << 4 << 0 << "12" << ore;
+        QTest::newRow("roman 12 IIII, 16") << 960 << false << 5 << 0 << "IIII" << ore;
+        QTest::newRow("roman 12 IV, 16") << 960 << false << 6 << 0 << "IV" << ore;
+        QTest::newRow("roman 12, 24") << 1440 << false << 6 << 0 << "XII" << ore;
+        QTest::newRow("roman 12, 25 past the table") << 1500 << false << 6 << 0 << "" << ore;
+        QTest::newRow("minute 10 sets its colour") << 610 << true << 1 << 1 << "10" << minuti;
+        QTest::newRow("minute 30 keeps the colour") << 630 << true << 1 << 1 << "30" << -1;
+        QTest::newRow("minute 15 unnumbered") << 615 << true << 1 << 1 << "" << -1;
+        QTest::newRow("minute 5 unnumbered") << 605 << true << 1 << 1 << "" << -1;
+        QTest::newRow("minutes not wanted") << 610 << true << 1 << 0 << "" << -1;
+    }
+    void testoora()
+    {
+        QFETCH(int, minuti);
+        QFETCH(bool, secondaria);
+        QFETCH(int, principale);
+        QFETCH(int, secondario);
+        QFETCH(QString, testo);
+        QFETCH(int, colore);
+        const TestoOra t = calcolatestoora(minuti, secondaria, {principale, secondario, 0x111111, 0x222222});
+        QCOMPARE(t.testo, testo);
+        QCOMPARE(t.colore, colore);
+    }
+
+    // The label rule puts the box centre on the segment's extension, its near
+    // edge on the end point.
+    void etichetta_data()
+    {
+        QTest::addColumn<QPointF>("da");
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("centro");
+        QTest::newRow("vertical up") << QPointF(0, 0) << QPointF(0, 50) << QPointF(0, 55);
+        QTest::newRow("vertical down") << QPointF(3, 0) << QPointF(3, -50) << QPointF(3, -55);
+        QTest::newRow("horizontal left") << QPointF(0, 0) << QPointF(-50, 0) << QPointF(-60, 0);
+        QTest::newRow("horizontal right") << QPointF(0, 7) << QPointF(50, 7) << QPointF(60, 7);
+        QTest::newRow("steep diagonal") << QPointF(0, 0) << QPointF(10, 10) << QPointF(15, 15);
+        QTest::newRow("flat diagonal") << QPointF(0, 0) << QPointF(-40, 10) << QPointF(-50, 12.5);
+        QTest::newRow("zero length") << QPointF(5, 5) << QPointF(5, 5) << QPointF(5, 5);
+    }
+    void etichetta()
+    {
+        QFETCH(QPointF, da);
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, centro);
+        QCOMPARE(centroetichetta(QSizeF(20, 10), da, a), centro);
+    }
+
+    // On a device: the text sits in the upper left of the enlarged box, whose
+    // bottom edge is the end of an upward segment; a zero-length segment
+    // centres the text on the point.
+    void scrivitesto()
+    {
+        Registratore r(400, 400);
+        QPainter p(&r);
+        Pennino penna(p, {200, 200});
+        penna.impostacarattere(leggicarattere("Arial, 12"), 0x0000FF);
+        const QFontMetricsF m(penna.font(), &r);
+        const double w = m.horizontalAdvance("N"), h = m.height();
+
+        penna.scrivitesto("N", {0, 0}, {0, 50});
+        penna.scrivitesto("N", {10, 10}, {10, 10});
+        p.end();
+        const auto& t = r.motore.testi;
+        QCOMPARE(t.size(), std::size_t(2));
+        QCOMPARE(t[0].testo, QStringLiteral("N"));
+        QCOMPARE(t[0].colore, QColor(Qt::red));
+        // Glyph positions are kept in 1/64 pixel.
+        // Box 1.1w x 1.1h centred on x = 200, bottom on Y = 150.
+        QVERIFY(qAbs(t[0].base.x() - (200 - 1.1 * w / 2)) < 0.02);
+        QVERIFY(qAbs(t[0].base.y() - (150 - 1.1 * h + m.ascent())) < 0.02);
+        QVERIFY(qAbs(t[1].base.x() - (210 - w / 2)) < 0.02);
+        QVERIFY(qAbs(t[1].base.y() - (190 - h / 2 + m.ascent())) < 0.02);
+    }
+
+    // A patterned style keeps the width left by the previous segment.
+    void stili()
+    {
+        Registratore r(100, 100);
+        QPainter p(&r);
+        Pennino penna(p, {50, 50});
+        penna.tracciasegmento({0, 0}, {10, 0}, 1, 0);  // dashed, the starting width
+        penna.tracciasegmento({0, 0}, {10, 0}, 9, 0);  // solid 6
+        penna.tracciasegmento({0, 0}, {10, 0}, 2, 0);  // dotted, still 6
+        penna.tracciasegmento({0, 0}, {10, 0}, 4, 0);  // solid 1
+        penna.tracciasegmento({0, 0}, {10, 0}, 11, 0x00FF00);
+        penna.tracciasegmento({0, 0}, {10, 0}, 3, 0);
+        p.end();
+        const auto& l = r.motore.linee;
+        QCOMPARE(l.size(), std::size_t(6));
+        const std::pair<Qt::PenStyle, double> attesi[] = {{Qt::DashLine, 1}, {Qt::SolidLine, 6}, {Qt::DotLine, 6},
+                                                          {Qt::SolidLine, 1}, {Qt::SolidLine, 8}, {Qt::DashDotLine, 8}};
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            QCOMPARE(l[i].penna.style(), attesi[i].first);
+            QCOMPARE(l[i].penna.widthF(), attesi[i].second);
+        }
+        QCOMPARE(l[4].penna.color(), QColor(Qt::green));
+        // Dial y up: (10, 0) is right of the centre, on the device row of the centre.
+        QCOMPARE(l[0].linea, QLineF(50, 50, 60, 50));
+    }
+
+    // Arcs keep their angles (no whole sixteenths of a degree) and run
+    // counterclockwise with y up.
+    void arco()
+    {
+        Registratore r(400, 400);
+        QPainter p(&r);
+        Pennino penna(p, {200, 200});
+        penna.impostapenna(3);
+        const Arco a{100, 0.123456, 1.0};
+        penna.tracciaarco(a, 0xFF0000);
+        p.end();
+        QCOMPARE(r.motore.percorsi.size(), std::size_t(1));
+        const auto& registrato = r.motore.percorsi[0];
+        QCOMPARE(registrato.penna.widthF(), 3.0);
+        QCOMPARE(registrato.penna.color(), QColor(Qt::blue));
+        const QPainterPath& path = registrato.percorso;
+        const QPointF inizio = path.elementAt(0);
+        const QPointF fine = path.elementAt(path.elementCount() - 1);
+        // Within the Bezier approximation of the circle (well under a pixel).
+        QVERIFY(QLineF(inizio, QPointF(200 + 100 * std::cos(a.inizio), 200 - 100 * std::sin(a.inizio))).length() < 0.1);
+        QVERIFY(QLineF(fine, QPointF(200 + 100 * std::cos(a.fine), 200 - 100 * std::sin(a.fine))).length() < 0.1);
+        // Through the middle angle, above the centre on the device.
+        const QPointF mezzo = path.pointAtPercent(0.5);
+        const double m = (a.inizio + a.fine) / 2;
+        QVERIFY(QLineF(mezzo, QPointF(200 + 100 * std::cos(m), 200 - 100 * std::sin(m))).length() < 1);
+        QVERIFY(qAbs(QLineF(QPointF(200, 200), mezzo).length() - 100) < 0.1);
+    }
+};
+
+QTEST_MAIN(TestPrimitive)
+#include "tst_primitive.moc"
