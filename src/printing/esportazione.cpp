@@ -1,14 +1,146 @@
 #include "printing/esportazione.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "printing/carta.h"
+#include "printing/stampabussola.h"
+#include "settings/controlli.h"
+
 namespace tavo {
 
-// Placeholder so that the command line links while the paper pass is built;
-// replaced by the real export in the next commits.
-int esporta(Impostazioni& /*imp*/, const OpzioniEsportazione& opzioni, Interlocutore& /*utente*/,
+namespace {
+
+enum class Formato { pdf, svg, png };
+
+// Runs the paper pass on a device that is already open; false when the pass
+// did not complete (the page is then discarded).
+bool disegna(QPainter& pittore, Impostazioni& imp, const ValoriPagina& valori,
+             const OpzioniEsportazione& opzioni, Interlocutore& utente)
+{
+    return stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente).completato;
+}
+
+// Renders the whole file into memory, so that nothing reaches the disk
+// unless the drawing completed.
+bool rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
+           const OpzioniEsportazione& opzioni, Interlocutore& utente, QByteArray& dati)
+{
+    QBuffer memoria(&dati);
+    memoria.open(QIODevice::WriteOnly);
+    switch (formato) {
+    case Formato::pdf: {
+        QPdfWriter pdf(&memoria);
+        pdf.setResolution(valori.risoluzione);
+        pdf.setPageLayout(QPageLayout(valori.formato,
+                                      valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+        pdf.setCreator(QStringLiteral("TAVO"));
+        pdf.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
+        QPainter pittore;
+        if (!pittore.begin(&pdf))
+            return false;
+        const bool fatto = disegna(pittore, imp, valori, opzioni, utente);
+        pittore.end();
+        return fatto;
+    }
+    case Formato::svg: {
+        // The view box counts device pixels; width and height come out in
+        // millimetres from the size and the resolution, hence true scale.
+        QSvgGenerator svg;
+        svg.setOutputDevice(&memoria);
+        svg.setResolution(valori.risoluzione);
+        svg.setSize(valori.pixel);
+        svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
+        svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
+        QPainter pittore;
+        if (!pittore.begin(&svg))
+            return false;
+        const bool fatto = disegna(pittore, imp, valori, opzioni, utente);
+        pittore.end();
+        return fatto;
+    }
+    case Formato::png: {
+        QImage immagine(valori.pixel, QImage::Format_RGB32);
+        if (immagine.isNull())
+            return false;
+        // The resolution goes into the image, so fonts in points come out at
+        // true size and the file's metadata carries it.
+        const int puntimetro = qRound(valori.risoluzione / 0.0254);
+        immagine.setDotsPerMeterX(puntimetro);
+        immagine.setDotsPerMeterY(puntimetro);
+        immagine.fill(Qt::white);  // the blank sheet outside the margins
+        QPainter pittore(&immagine);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        pittore.setRenderHint(QPainter::TextAntialiasing);
+        const bool fatto = disegna(pittore, imp, valori, opzioni, utente);
+        pittore.end();
+        return fatto && immagine.save(&memoria, "PNG");
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore& utente,
             QTextStream& errori)
 {
-    errori << opzioni.percorso << ": export not available yet" << Qt::endl;
-    return 1;
+    const QString estensione = QFileInfo(opzioni.percorso).suffix().toLower();
+    Formato formato;
+    if (estensione == QLatin1String("pdf"))
+        formato = Formato::pdf;
+    else if (estensione == QLatin1String("svg"))
+        formato = Formato::svg;
+    else if (estensione == QLatin1String("png"))
+        formato = Formato::png;
+    else {
+        errori << opzioni.percorso << ": unknown output type; use a .pdf, .svg or .png file name"
+               << Qt::endl;
+        return 2;
+    }
+
+    const auto carta = cercacarta(opzioni.carta);
+    if (!carta) {
+        errori << "unknown paper \"" << opzioni.carta << "\"; for example "
+               << esempicarta().join(QStringLiteral(", ")) << Qt::endl;
+        return 2;
+    }
+    if (opzioni.risoluzione <= 0) {
+        errori << "the resolution must be a positive number of dots per inch" << Qt::endl;
+        return 2;
+    }
+    if (!opzioni.data.ok()) {
+        errori << "the date is not a valid calendar date" << Qt::endl;
+        return 2;
+    }
+
+    const ValoriPagina valori = leggipagina(*carta, opzioni.orizzontale, opzioni.risoluzione);
+    impostadimp(imp, valori);
+    if (!controlladati(imp, utente).superato) {
+        errori << opzioni.percorso << ": not written, the data check stopped" << Qt::endl;
+        return 2;
+    }
+
+    QByteArray dati;
+    if (!rendi(formato, imp, valori, opzioni, utente, dati)) {
+        errori << opzioni.percorso << ": not written, the page could not be drawn at "
+               << opzioni.risoluzione << " dpi on " << opzioni.carta << Qt::endl;
+        return 1;
+    }
+
+    QSaveFile file(opzioni.percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
+        errori << "cannot write " << opzioni.percorso << ": " << file.errorString() << Qt::endl;
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace tavo

@@ -1,0 +1,36 @@
+#pragma once
+// The notes block of the paper pass: the place data printed beside the dial
+// or under its centre.
+
+#include <QString>
+#include <array>
+#include <chrono>
+
+#include "drawing/passo.h"
+#include "settings/impostazioni.h"
+#include "settings/interlocutore.h"
+
+class QPainter;
+
+namespace tavo {
+
+// The six note lines: 0 compass type, 1 place, 2 latitude, 3 longitude,
+// 4 time zone, 5 date. A slot stays empty when its `leg` box is unchecked.
+struct Legenda {
+    std::array<QString, 6> righe;
+    int numero = 0;  // lines wanted, 0..6
+};
+
+// The note lines from the settings, in the current language; `data` is the
+// date written on the date line.
+Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data);
+
+// Prints the notes block on a page where the dial `bussola` has been drawn
+// (left, right or centre by `posizleg`). A centre block that would leave the
+// dial box is refused through two questions to `utente`: delete the notes,
+// or print them on the left or on the right instead. Sets the painter's font
+// and pen only when there is at least one line.
+void stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
+                   const Pagina& pagina, const Risultato& bussola, Interlocutore& utente);
+
+}  // namespace tavo

@@ -1,0 +1,24 @@
+#pragma once
+// The paper pass: the dial drawn for paper, then the notes block with the
+// place data beside or under it.
+
+#include <chrono>
+
+#include "drawing/passo.h"
+#include "printing/legenda.h"
+#include "settings/impostazioni.h"
+#include "settings/interlocutore.h"
+
+class QPainter;
+
+namespace tavo {
+
+// The whole paper pass on one page: the dial (with progress and cancel
+// through `avanzamento`), then the notes dated `data`. When the result is not
+// completed (cancelled), nothing was drawn after the cancel point and the
+// caller discards the page.
+Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+                        std::chrono::year_month_day data, Interlocutore& utente,
+                        Avanzamento* avanzamento = nullptr);
+
+}  // namespace tavo

@@ -1,0 +1,224 @@
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "printing/carta.h"
+#include "printing/esportazione.h"
+#include "printing/stampabussola.h"
+#include "registratore.h"
+#include "resources/testi.h"
+#include "settings/controlli.h"
+#include "settings/impostazioni.h"
+
+using namespace tavo;
+using namespace std::chrono;
+
+namespace {
+
+struct Esportazione {
+    int stato = -1;
+    QString errori;
+    QStringList messaggi;
+};
+
+Esportazione esportaavvio(const OpzioniEsportazione& opzioni, void (*modifica)(Impostazioni&) = nullptr)
+{
+    Impostazioni imp;
+    caricaavvio(imp);
+    if (modifica)
+        modifica(imp);
+    InterlocutoreRegistrato utente;
+    Esportazione e;
+    QTextStream errori(&e.errori);
+    e.stato = esporta(imp, opzioni, utente, errori);
+    errori.flush();
+    e.messaggi = utente.testi();
+    return e;
+}
+
+OpzioniEsportazione opzioni(const QString& percorso, int risoluzione = 300)
+{
+    OpzioniEsportazione o;
+    o.percorso = percorso;
+    o.risoluzione = risoluzione;
+    o.data = 2001y / 1 / 1;
+    return o;
+}
+
+QByteArray leggi(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestEsportazione : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { impostalingua(inglese); }
+
+    // 15 mm margins at 240 dots per inch are 142 pixels on every side.
+    void margini()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 240);
+        impostadimp(imp, v);
+        InterlocutoreRegistrato utente;
+        QVERIFY(controlladati(imp, utente).superato);
+        DispositivoRegistratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
+        QPainter pittore(&dispositivo);
+        const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente);
+        QVERIFY(r.completato);
+        for (double m : r.margine)
+            QCOMPARE(m, 142.0);
+    }
+
+    void errori_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("carta");
+        QTest::addColumn<int>("risoluzione");
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("unknown extension") << u"dial.jpg"_qs << u"A4"_qs << 300 << 2 << u"dial.jpg"_qs;
+        QTest::newRow("unknown paper") << u"dial.pdf"_qs << u"A99"_qs << 300 << 2 << u"A99"_qs;
+        QTest::newRow("no resolution") << u"dial.png"_qs << u"A4"_qs << 0 << 2 << u"resolution"_qs;
+        QTest::newRow("missing folder") << u"nofolder/dial.pdf"_qs << u"A4"_qs << 300 << 1
+                                        << u"nofolder/dial.pdf"_qs;
+    }
+    void errori()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, carta);
+        QFETCH(int, risoluzione);
+        QFETCH(int, stato);
+        QFETCH(QString, messaggio);
+        QTemporaryDir cartella;
+        auto o = opzioni(cartella.filePath(file), risoluzione);
+        o.carta = carta;
+        const Esportazione e = esportaavvio(o);
+        QCOMPARE(e.stato, stato);
+        QVERIFY2(e.errori.contains(messaggio), qPrintable(e.errori));
+        QVERIFY(!QFile::exists(o.percorso));
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // The message of an unknown paper shows names that work.
+    void cartasconosciuta()
+    {
+        QTemporaryDir cartella;
+        auto o = opzioni(cartella.filePath(u"dial.pdf"_qs));
+        o.carta = u"A99"_qs;
+        const Esportazione e = esportaavvio(o);
+        QVERIFY2(e.errori.contains(u"A4"_qs) && e.errori.contains(u"Letter"_qs), qPrintable(e.errori));
+    }
+
+    // A stop of the data check writes nothing and leaves an older file whole.
+    void controllofermo()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"dial.pdf"_qs);
+        QFile vecchio(percorso);
+        QVERIFY(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("old");
+        vecchio.close();
+        const Esportazione e = esportaavvio(opzioni(percorso), [](Impostazioni& imp) {
+            imp.impostatesto("circint", u"86"_qs);
+        });
+        QCOMPARE(e.stato, 2);
+        QVERIFY(e.messaggi.value(0).startsWith(testo(269)));
+        QCOMPARE(leggi(percorso), QByteArray("old"));
+    }
+
+    void pdf()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"dial.pdf"_qs);
+        const Esportazione e = esportaavvio(opzioni(percorso));
+        QCOMPARE(e.stato, 0);
+        QVERIFY(e.errori.isEmpty());
+        const QString testopdf = QString::fromLatin1(leggi(percorso));
+        QVERIFY(testopdf.startsWith(u"%PDF"_qs));
+        QCOMPARE(testopdf.count(QRegularExpression(u"/Type\\s*/Page\\b"_qs)), 1);
+        const auto scatola = QRegularExpression(u"/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"_qs)
+                                 .match(testopdf);
+        QVERIFY(scatola.hasMatch());
+        QVERIFY(qAbs(scatola.captured(1).toDouble() - 210 / 25.4 * 72) < 1);
+        QVERIFY(qAbs(scatola.captured(2).toDouble() - 297 / 25.4 * 72) < 1);
+        QVERIFY(!testopdf.contains(QRegularExpression(u"/Subtype\\s*/Image"_qs)));  // vector, no raster
+    }
+
+    void svg()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"dial.svg"_qs);
+        auto o = opzioni(percorso, 200);
+        o.orizzontale = true;
+        o.carta = u"a3"_qs;
+        QCOMPARE(esportaavvio(o).stato, 0);
+        const QString testosvg = QString::fromUtf8(leggi(percorso));
+        const auto misure = QRegularExpression(u"<svg[^>]*width=\"([\\d.]+)mm\"\\s+height=\"([\\d.]+)mm\""_qs)
+                                .match(testosvg);
+        QVERIFY2(misure.hasMatch(), qPrintable(testosvg.left(400)));
+        const auto vista = QRegularExpression(u"viewBox=\"0 0 (\\d+) (\\d+)\""_qs).match(testosvg);
+        QVERIFY(vista.hasMatch());
+        // Landscape A3; one view-box unit is one device pixel at 200 dpi.
+        QVERIFY(qAbs(misure.captured(1).toDouble() - 420) < 0.3);
+        QVERIFY(qAbs(misure.captured(2).toDouble() - 297) < 0.3);
+        QVERIFY(qAbs(misure.captured(1).toDouble() / vista.captured(1).toDouble() - 25.4 / 200) < 1e-4);
+        QVERIFY(qAbs(misure.captured(2).toDouble() / vista.captured(2).toDouble() - 25.4 / 200) < 1e-4);
+        QVERIFY(!testosvg.contains(u"<image"_qs));
+    }
+
+    // The PNG carries its resolution, and the dial in it has the radius of
+    // the layout at true scale: the red scale circle is measured across.
+    void png()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"dial.png"_qs);
+        QCOMPARE(esportaavvio(opzioni(percorso, 150)).stato, 0);
+        QImage immagine;
+        QVERIFY(immagine.load(percorso));
+        QVERIFY(qAbs(immagine.dotsPerMeterX() - 150 / 0.0254) < 1);
+        QVERIFY(qAbs(immagine.dotsPerMeterY() - 150 / 0.0254) < 1);
+        QVERIFY(qAbs(immagine.width() - 210 / 25.4 * 150) <= 1);
+
+        // R of the same layout at another resolution, in millimetres.
+        Impostazioni imp;
+        caricaavvio(imp);
+        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 300);
+        impostadimp(imp, v);
+        InterlocutoreRegistrato utente;
+        QVERIFY(controlladati(imp, utente).superato);
+        DispositivoRegistratore dispositivo(v.pixel.width(), v.pixel.height(), 300);
+        QPainter pittore(&dispositivo);
+        const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente);
+        pittore.end();
+        QVERIFY(r.completato);
+        const double raggiomm = r.raggio * 25.4 / 300;
+
+        int sinistra = immagine.width(), destra = -1;
+        for (int y = 0; y < immagine.height(); ++y)
+            for (int x = 0; x < immagine.width(); ++x) {
+                const QColor c = immagine.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 90 && c.blue() < 90) {
+                    sinistra = std::min(sinistra, x);
+                    destra = std::max(destra, x);
+                }
+            }
+        QVERIFY(destra > sinistra);
+        const double diametromm = (destra - sinistra + 1) * 25.4 / 150;
+        QVERIFY2(qAbs(diametromm - 2 * raggiomm) < 0.6,
+                 qPrintable(u"measured %1 mm, layout %2 mm"_qs.arg(diametromm).arg(2 * raggiomm)));
+    }
+};
+
+QTEST_MAIN(TestEsportazione)
+#include "tst_esportazione.moc"
