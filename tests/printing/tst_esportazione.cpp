@@ -80,6 +80,26 @@ private slots:
             QCOMPARE(m, 142.0);
     }
 
+    // A pass cancelled at its first check point reports it and prints no notes.
+    void annullata()
+    {
+        struct Annulla : Avanzamento {
+            bool punto() override { return true; }
+        } annulla;
+        Impostazioni imp;
+        caricaavvio(imp);
+        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 240);
+        impostadimp(imp, v);
+        InterlocutoreRegistrato utente;
+        QVERIFY(controlladati(imp, utente).superato);
+        DispositivoRegistratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
+        QPainter pittore(&dispositivo);
+        const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente, &annulla);
+        pittore.end();
+        QVERIFY(!r.completato);
+        QVERIFY(dispositivo.motore.scritte.isEmpty());
+    }
+
     void errori_data()
     {
         QTest::addColumn<QString>("file");
