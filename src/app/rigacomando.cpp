@@ -1,0 +1,173 @@
+#include "app/rigacomando.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QFileInfo>
+#include <chrono>
+
+#include "files/filedati.h"
+#include "files/predefiniti.h"
+#include "printing/esportazione.h"
+#include "resources/testi.h"
+
+namespace tavo {
+namespace {
+
+constexpr int fatto = 0, illeggibile = 1, rifiutato = 2;
+
+std::chrono::year_month_day oggi()
+{
+    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+}
+
+}  // namespace
+
+Avvio modoavvio(int argc, char** argv)
+{
+    Avvio modo = Avvio::finestre;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--export" || a.startsWith("--export="))
+            return Avvio::disegno;
+        if (a == "--save" || a.startsWith("--save=") || a == "-h" || a == "-?" || a == "--help"
+            || a == "--help-all")
+            modo = Avvio::file;
+    }
+    return modo;
+}
+
+int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Solar compass designer. With --save or --export it works "
+                                                    "without any window; otherwise it opens the program."));
+    const QCommandLineOption aiuto = parser.addHelpOption();
+    const QCommandLineOption lingua(QStringLiteral("language"),
+                                    QStringLiteral("Language of the output and messages: italiano or english "
+                                                   "(default: the defaults file's, else english)."),
+                                    QStringLiteral("name"));
+    const QCommandLineOption apri(QStringLiteral("open"),
+                                  QStringLiteral("Parameter file to read (default: the defaults file, else the "
+                                                 "start values). A file in the other language is converted on disk."),
+                                  QStringLiteral("file"));
+    const QCommandLineOption salva(QStringLiteral("save"),
+                                   QStringLiteral("Write the settings as a parameter file in the chosen language."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption esportazione(QStringLiteral("export"),
+                                          QStringLiteral("Draw the dial into a .pdf, .svg or .png file."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption data(QStringLiteral("date"),
+                                  QStringLiteral("Date of the year cycle and of the notes (default: today)."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption carta(QStringLiteral("paper"), QStringLiteral("Paper size (default: A4)."),
+                                   QStringLiteral("name"));
+    const QCommandLineOption orizzontale(QStringLiteral("landscape"), QStringLiteral("Landscape orientation."));
+    const QCommandLineOption risoluzione(QStringLiteral("resolution"),
+                                        QStringLiteral("Dots per inch (default: 300)."), QStringLiteral("dpi"));
+    const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
+    parser.addOptions({lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
+
+    if (!parser.parse(argomenti)) {
+        errori << parser.errorText() << Qt::endl;
+        return rifiutato;
+    }
+    if (parser.isSet(aiuto)) {
+        uscita << parser.helpText();
+        return fatto;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        errori << "Unexpected argument: " << parser.positionalArguments().first() << Qt::endl;
+        return rifiutato;
+    }
+    if (!parser.isSet(salva) && !parser.isSet(esportazione)) {
+        errori << "Nothing to do: give --save or --export." << Qt::endl;
+        return rifiutato;
+    }
+    if (!parser.isSet(esportazione)) {
+        for (const auto& o : {data, carta, orizzontale, risoluzione}) {
+            if (parser.isSet(o)) {
+                errori << "--" << o.names().first() << " needs --export." << Qt::endl;
+                return rifiutato;
+            }
+        }
+    }
+
+    int numerolinguascelta = nessunalingua;
+    if (parser.isSet(lingua)) {
+        numerolinguascelta = numerolingua(parser.value(lingua));
+        if (numerolinguascelta != italiano && numerolinguascelta != inglese) {
+            errori << "Unknown language: " << parser.value(lingua) << " (italiano or english)." << Qt::endl;
+            return rifiutato;
+        }
+    }
+
+    OpzioniEsportazione opzioni;
+    opzioni.data = oggi();
+    if (parser.isSet(data)) {
+        const QDate d = QDate::fromString(parser.value(data), Qt::ISODate);
+        if (!d.isValid()) {
+            errori << "Bad date: " << parser.value(data) << " (YYYY-MM-DD)." << Qt::endl;
+            return rifiutato;
+        }
+        opzioni.data = std::chrono::year_month_day{std::chrono::year(d.year()), std::chrono::month(unsigned(d.month())),
+                                                   std::chrono::day(unsigned(d.day()))};
+    }
+    if (parser.isSet(risoluzione)) {
+        bool ok = false;
+        opzioni.risoluzione = parser.value(risoluzione).toInt(&ok);
+        if (!ok || opzioni.risoluzione <= 0) {
+            errori << "Bad resolution: " << parser.value(risoluzione) << Qt::endl;
+            return rifiutato;
+        }
+    }
+    if (parser.isSet(carta))
+        opzioni.carta = parser.value(carta);
+    opzioni.orizzontale = parser.isSet(orizzontale);
+
+    // The defaults file is only read here: a batch run must not change the
+    // language or the settings the program starts with.
+    const QString predefiniti = percorsopredefiniti();
+    QStringList righepredefinite;
+    EsitoFile esitopredefiniti;
+    esitopredefiniti.percorso = predefiniti;
+    const bool conpredefiniti = QFileInfo::exists(predefiniti);
+    int linguapredefiniti = nessunalingua;
+    if (conpredefiniti) {
+        esitopredefiniti = leggirighe(predefiniti, righepredefinite);
+        if (esitopredefiniti.riuscito())
+            linguapredefiniti = riconoscilingua(righepredefinite);
+    }
+    impostalingua(numerolinguascelta ? numerolinguascelta : linguapredefiniti ? linguapredefiniti : inglese);
+
+    InterlocutoreRegistrato utente({}, parser.isSet(si), &errori);
+    Impostazioni imp;
+    int esito = fatto;
+    if (parser.isSet(apri)) {
+        const EsitoFile letto = leggifile(imp, parser.value(apri), utente);
+        if (!letto.riuscito())
+            return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
+    } else if (linguapredefiniti != nessunalingua) {
+        applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
+    } else {
+        // Like the start-up, a defaults file that is not ours is passed over
+        // in silence; one that cannot be read is reported.
+        if (esitopredefiniti.stato == EsitoFile::errore) {
+            segnalaesito(utente, esitopredefiniti, false);
+            esito = illeggibile;
+        }
+        caricaavvio(imp);
+        imp.impostamodificato(false);
+    }
+
+    if (parser.isSet(salva) && !scrivifile(imp, parser.value(salva), utente).riuscito())
+        return illeggibile;
+    if (parser.isSet(esportazione)) {
+        opzioni.percorso = parser.value(esportazione);
+        const int esportato = esporta(imp, opzioni, utente, errori);
+        if (esportato != fatto)
+            return esportato;
+    }
+    return esito;
+}
+
+}  // namespace tavo

@@ -1,0 +1,23 @@
+#pragma once
+// The command line for batch work on machines with or without a display:
+//   tavo [--language italiano|english] [--open FILE.nrd] --save OUT.nrd
+//   tavo [--language …] [--open FILE.nrd] [--date YYYY-MM-DD]
+//        --export OUT.pdf|OUT.svg|OUT.png [--paper NAME] [--landscape] [--resolution DPI] [--yes]
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace tavo {
+
+// What the arguments ask for, decided from argv before any application object
+// exists: the windows, work on files only (--save, help), or a drawing
+// without windows (--export).
+enum class Avvio { finestre, file, disegno };
+Avvio modoavvio(int argc, char** argv);
+
+// Runs a batch command line. Messages go to `errori` in the chosen language;
+// questions are answered No unless --yes. Returns the exit status: 0 done,
+// 1 a file could not be read or written, 2 bad arguments or a file refused.
+int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori);
+
+}  // namespace tavo
