@@ -30,7 +30,7 @@ std::optional<QPageSize> cercacarta(const QString& nome)
 QStringList esempicarta()
 {
     QStringList nomi;
-    for (auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5, QPageSize::Letter,
+    for (auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter,
                     QPageSize::Legal, QPageSize::Tabloid})
         nomi << QPageSize::key(id);
     return nomi;
