@@ -29,8 +29,9 @@ Avvio modoavvio(int argc, char** argv)
         const QByteArray a(argv[i]);
         if (a == "--export" || a.startsWith("--export="))
             return Avvio::disegno;
-        if (a == "--save" || a.startsWith("--save=") || a == "-h" || a == "-?" || a == "--help"
-            || a == "--help-all")
+        // Any long option is ours (Qt's own window options take one dash):
+        // an unknown one must get its error without needing a display.
+        if (a.startsWith("--") || a == "-h" || a == "-?")
             modo = Avvio::file;
     }
     return modo;

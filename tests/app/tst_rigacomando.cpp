@@ -117,6 +117,9 @@ private slots:
         QTest::newRow("lingua sconosciuta") << QStringList{"--language", "deutsch", "--save", "x.nrd"} << 2
                                             << "deutsch";
         QTest::newRow("opzione sconosciuta") << QStringList{"--colour", "--save", "x.nrd"} << 2 << "colour";
+        // Without --save or --export: still the command line, never a window.
+        QTest::newRow("solo opzione sconosciuta") << QStringList{"--bogus"} << 2 << "bogus";
+        QTest::newRow("solo lingua") << QStringList{"--language", "english"} << 2 << "--save";
         QTest::newRow("argomento in piu") << QStringList{"--save", "x.nrd", "y.nrd"} << 2 << "y.nrd";
         QTest::newRow("carta senza esportazione") << QStringList{"--save", "x.nrd", "--paper", "A3"} << 2
                                                   << "--paper";
