@@ -72,7 +72,7 @@ private slots:
         impostadimp(imp, v);
         InterlocutoreRegistrato utente;
         QVERIFY(controlladati(imp, utente).superato);
-        DispositivoRegistratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
+        Registratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
         QPainter pittore(&dispositivo);
         const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente);
         QVERIFY(r.completato);
@@ -92,12 +92,12 @@ private slots:
         impostadimp(imp, v);
         InterlocutoreRegistrato utente;
         QVERIFY(controlladati(imp, utente).superato);
-        DispositivoRegistratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
+        Registratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
         QPainter pittore(&dispositivo);
         const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente, &annulla);
         pittore.end();
         QVERIFY(!r.completato);
-        QVERIFY(dispositivo.motore.scritte.isEmpty());
+        QVERIFY(dispositivo.motore.testi.empty());
     }
 
     void errori_data()
@@ -217,7 +217,7 @@ private slots:
         impostadimp(imp, v);
         InterlocutoreRegistrato utente;
         QVERIFY(controlladati(imp, utente).superato);
-        DispositivoRegistratore dispositivo(v.pixel.width(), v.pixel.height(), 300);
+        Registratore dispositivo(v.pixel.width(), v.pixel.height(), 300);
         QPainter pittore(&dispositivo);
         const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente);
         pittore.end();

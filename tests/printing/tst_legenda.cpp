@@ -32,7 +32,7 @@ Risultato bussola(double altezzadial)
 }
 
 struct Stampa {
-    QList<MotoreRegistratore::Scritta> scritte;
+    std::vector<MotoreRegistratore::Testo> scritte;
     int altri = 0;
     QFont caratterefinale;
     QList<InterlocutoreRegistrato::Voce> voci;
@@ -40,33 +40,33 @@ struct Stampa {
 
 Stampa stampa(const Impostazioni& imp, const Risultato& r, QList<bool> risposte = {})
 {
-    DispositivoRegistratore dispositivo(larghezza, altezza, dpi);
+    Registratore dispositivo(larghezza, altezza, dpi);
     InterlocutoreRegistrato utente(std::move(risposte));
     QPainter pittore(&dispositivo);
     pittore.setFont(QFont(QStringLiteral("Sentinel"), 33));
     stampalegenda(pittore, imp, componilegenda(imp, 2001y / 12 / 25), pagina, r, utente);
     Stampa s{{}, 0, pittore.font(), utente.voci};
     pittore.end();
-    s.scritte = dispositivo.motore.scritte;
-    s.altri = dispositivo.motore.altri;
+    s.scritte = dispositivo.motore.testi;
+    s.altri = int(dispositivo.motore.operazioni() - dispositivo.motore.testi.size());
     return s;
 }
 
 // Top edge and width of a recorded text on the recording device.
-double cima(const MotoreRegistratore::Scritta& s)
+double cima(const MotoreRegistratore::Testo& s)
 {
-    DispositivoRegistratore d(larghezza, altezza, dpi);
-    return s.base.y() - QFontMetricsF(s.carattere, &d).ascent();
+    Registratore d(larghezza, altezza, dpi);
+    return s.base.y() - QFontMetricsF(s.font, &d).ascent();
 }
-double larghezzatesto(const MotoreRegistratore::Scritta& s)
+double larghezzatesto(const MotoreRegistratore::Testo& s)
 {
-    DispositivoRegistratore d(larghezza, altezza, dpi);
-    return QFontMetricsF(s.carattere, &d).horizontalAdvance(s.testo);
+    Registratore d(larghezza, altezza, dpi);
+    return QFontMetricsF(s.font, &d).horizontalAdvance(s.testo);
 }
-double altezzariga(const MotoreRegistratore::Scritta& s)
+double altezzariga(const MotoreRegistratore::Testo& s)
 {
-    DispositivoRegistratore d(larghezza, altezza, dpi);
-    return QFontMetricsF(s.carattere, &d).height();
+    Registratore d(larghezza, altezza, dpi);
+    return QFontMetricsF(s.font, &d).height();
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             imp.impostaspunta({"leg", i}, 0);
         const Stampa s = stampa(imp, bussola(2000));
-        QVERIFY(s.scritte.isEmpty());
+        QVERIFY(s.scritte.empty());
         QCOMPARE(s.altri, 0);
         QCOMPARE(s.caratterefinale.family(), u"Sentinel"_qs);
         QVERIFY(s.voci.isEmpty());
@@ -147,11 +147,11 @@ private slots:
             imp.impostaspunta({"leg", i}, 0);
         imp.impostacarattere("legcar", u"Arial, 14, B"_qs);
         const Stampa s = stampa(imp, bussola(2000));
-        QCOMPARE(s.scritte.size(), 1);
+        QCOMPARE(int(s.scritte.size()), 1);
         const auto& riga = s.scritte[0];
         QCOMPARE(riga.testo, u"date 25 december 2001"_qs);
-        QCOMPARE(riga.carattere.pointSizeF(), 14.0);
-        QVERIFY(riga.carattere.bold());
+        QCOMPARE(riga.font.pointSizeF(), 14.0);
+        QVERIFY(riga.font.bold());
         QCOMPARE(riga.colore, QColor(0, 0, 255));
         QCOMPARE(riga.base.x() + larghezzatesto(riga) / 2, 1240.0);
         QCOMPARE(cima(riga), 1300.0 + 50);
@@ -190,10 +190,10 @@ private slots:
         }
 
         if (lato == u"none") {
-            QVERIFY(s.scritte.isEmpty());
+            QVERIFY(s.scritte.empty());
             return;
         }
-        QCOMPARE(s.scritte.size(), 6);
+        QCOMPARE(int(s.scritte.size()), 6);
         QCOMPARE(cima(s.scritte[0]), r.margine[0]);
         for (int i = 0; i < 6; ++i) {
             const auto& riga = s.scritte[i];
@@ -226,7 +226,7 @@ private slots:
         imp.impostaspunta({"leg", 1}, 0);  // a gap in the slots closes up
         const Stampa s = stampa(imp, bussola(2000));
         QVERIFY(s.voci.isEmpty());
-        QCOMPARE(s.scritte.size(), 5);
+        QCOMPARE(int(s.scritte.size()), 5);
         const double h = altezzariga(s.scritte[0]);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(cima(s.scritte[i]), fine - (5 - i) * h);

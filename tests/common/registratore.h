@@ -1,6 +1,7 @@
 #pragma once
 // A paint device that records what is drawn on it (lines, paths, texts,
-// filled rectangles) with the pen or brush in force, in device coordinates.
+// filled rectangles) with the pen or brush in force, in device coordinates,
+// and counts every other drawing operation.
 
 #include <QFont>
 #include <QPaintDevice>
@@ -25,8 +26,20 @@ public:
     std::vector<Testo> testi;
     std::vector<Riempimento> riempimenti;
 
-    std::size_t operazioni() const { return linee.size() + percorsi.size() + testi.size() + riempimenti.size(); }
-    void svuota() { linee.clear(); percorsi.clear(); testi.clear(); riempimenti.clear(); }
+    std::size_t altre = 0;  // polygons, ellipses, points, pixmaps
+
+    std::size_t operazioni() const
+    {
+        return linee.size() + percorsi.size() + testi.size() + riempimenti.size() + altre;
+    }
+    void svuota()
+    {
+        linee.clear();
+        percorsi.clear();
+        testi.clear();
+        riempimenti.clear();
+        altre = 0;
+    }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -51,7 +64,10 @@ public:
     {
         for (int i = 0; i < n; ++i) riempimenti.push_back({trasformazione_.mapRect(r[i]), pennello_.color()});
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++altre; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++altre; }
+    void drawEllipse(const QRectF&) override { ++altre; }
+    void drawPoints(const QPointF*, int) override { ++altre; }
 
 private:
     QPen penna_;
