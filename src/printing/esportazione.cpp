@@ -19,12 +19,18 @@ namespace {
 
 enum class Formato { pdf, svg, png };
 
-// Runs the paper pass on a device that is already open; false when the pass
-// did not complete (the page is then discarded).
-bool disegna(QPainter& pittore, Impostazioni& imp, const ValoriPagina& valori,
-             const OpzioniEsportazione& opzioni, Interlocutore& utente)
+// Runs the paper pass on a device; false when the painter cannot open it or
+// the pass did not complete (the page is then discarded).
+bool disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
+             const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false)
 {
-    return stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente).completato;
+    QPainter pittore;
+    if (!pittore.begin(&dispositivo))
+        return false;
+    if (smussato)
+        pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const bool fatto = stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente).completato;
+    return pittore.end() && fatto;
 }
 
 // Renders the whole file into memory, so that nothing reaches the disk
@@ -43,12 +49,7 @@ bool rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
                                       QMarginsF(0, 0, 0, 0)));
         pdf.setCreator(QStringLiteral("TAVO"));
         pdf.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        QPainter pittore;
-        if (!pittore.begin(&pdf))
-            return false;
-        const bool fatto = disegna(pittore, imp, valori, opzioni, utente);
-        pittore.end();
-        return fatto;
+        return disegna(pdf, imp, valori, opzioni, utente);
     }
     case Formato::svg: {
         // The view box counts device pixels; width and height come out in
@@ -59,12 +60,7 @@ bool rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
         svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        QPainter pittore;
-        if (!pittore.begin(&svg))
-            return false;
-        const bool fatto = disegna(pittore, imp, valori, opzioni, utente);
-        pittore.end();
-        return fatto;
+        return disegna(svg, imp, valori, opzioni, utente);
     }
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
@@ -76,12 +72,7 @@ bool rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         immagine.setDotsPerMeterX(puntimetro);
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
-        QPainter pittore(&immagine);
-        pittore.setRenderHint(QPainter::Antialiasing);
-        pittore.setRenderHint(QPainter::TextAntialiasing);
-        const bool fatto = disegna(pittore, imp, valori, opzioni, utente);
-        pittore.end();
-        return fatto && immagine.save(&memoria, "PNG");
+        return disegna(immagine, imp, valori, opzioni, utente, true) && immagine.save(&memoria, "PNG");
     }
     }
     return false;

@@ -55,6 +55,32 @@ QByteArray leggi(const QString& percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The paper pass of the start values on an A4 recording device at `dpi`,
+// after a passing data check.
+struct Carta {
+    bool controllato = false;  // the data check passed and the pass ran
+    Risultato risultato;
+    std::size_t testi = 0;
+};
+Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
+{
+    Impostazioni imp;
+    caricaavvio(imp);
+    const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
+    impostadimp(imp, v);
+    InterlocutoreRegistrato utente;
+    Carta c;
+    if (!controlladati(imp, utente).superato)
+        return c;
+    c.controllato = true;
+    Registratore dispositivo(v.pixel.width(), v.pixel.height(), dpi);
+    QPainter pittore(&dispositivo);
+    c.risultato = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente, avanzamento);
+    pittore.end();
+    c.testi = dispositivo.motore.testi.size();
+    return c;
+}
+
 }  // namespace
 
 class TestEsportazione : public QObject {
@@ -66,15 +92,7 @@ private slots:
     // 15 mm margins at 240 dots per inch are 142 pixels on every side.
     void margini()
     {
-        Impostazioni imp;
-        caricaavvio(imp);
-        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 240);
-        impostadimp(imp, v);
-        InterlocutoreRegistrato utente;
-        QVERIFY(controlladati(imp, utente).superato);
-        Registratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
-        QPainter pittore(&dispositivo);
-        const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente);
+        const Risultato r = passocarta(240).risultato;
         QVERIFY(r.completato);
         for (double m : r.margine)
             QCOMPARE(m, 142.0);
@@ -86,18 +104,10 @@ private slots:
         struct Annulla : Avanzamento {
             bool punto() override { return true; }
         } annulla;
-        Impostazioni imp;
-        caricaavvio(imp);
-        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 240);
-        impostadimp(imp, v);
-        InterlocutoreRegistrato utente;
-        QVERIFY(controlladati(imp, utente).superato);
-        Registratore dispositivo(v.pixel.width(), v.pixel.height(), 240);
-        QPainter pittore(&dispositivo);
-        const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente, &annulla);
-        pittore.end();
-        QVERIFY(!r.completato);
-        QVERIFY(dispositivo.motore.testi.empty());
+        const Carta c = passocarta(240, &annulla);
+        QVERIFY(c.controllato);
+        QVERIFY(!c.risultato.completato);
+        QCOMPARE(c.testi, std::size_t(0));
     }
 
     void errori_data()
@@ -211,16 +221,7 @@ private slots:
         QVERIFY(qAbs(immagine.width() - 210 / 25.4 * 150) <= 1);
 
         // R of the same layout at another resolution, in millimetres.
-        Impostazioni imp;
-        caricaavvio(imp);
-        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 300);
-        impostadimp(imp, v);
-        InterlocutoreRegistrato utente;
-        QVERIFY(controlladati(imp, utente).superato);
-        Registratore dispositivo(v.pixel.width(), v.pixel.height(), 300);
-        QPainter pittore(&dispositivo);
-        const Risultato r = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente);
-        pittore.end();
+        const Risultato r = passocarta(300).risultato;
         QVERIFY(r.completato);
         const double raggiomm = r.raggio * 25.4 / 300;
 
