@@ -116,7 +116,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     if (parser.isSet(risoluzione)) {
         bool ok = false;
         opzioni.risoluzione = parser.value(risoluzione).toInt(&ok);
-        if (!ok || opzioni.risoluzione <= 0) {
+        if (!ok) {
             errori << "Bad resolution: " << parser.value(risoluzione) << Qt::endl;
             return rifiutato;
         }

@@ -103,8 +103,9 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
                << esempicarta().join(QStringLiteral(", ")) << Qt::endl;
         return 2;
     }
-    if (opzioni.risoluzione <= 0) {
-        errori << "the resolution must be a positive number of dots per inch" << Qt::endl;
+    if (opzioni.risoluzione < risoluzioneminima || opzioni.risoluzione > risoluzionemassima) {
+        errori << "the resolution " << opzioni.risoluzione << " is outside " << risoluzioneminima << " to "
+               << risoluzionemassima << " dots per inch" << Qt::endl;
         return 2;
     }
     if (!opzioni.data.ok()) {

@@ -11,6 +11,11 @@
 
 namespace tavo {
 
+// Resolutions an export accepts, dots per inch: below the lower bound nothing
+// is legible, above the upper one page sizes in pixels leave integer range.
+inline constexpr int risoluzioneminima = 10;
+inline constexpr int risoluzionemassima = 10000;
+
 struct OpzioniEsportazione {
     QString percorso;                     // .pdf, .svg or .png
     QString carta = QStringLiteral("A4");

@@ -120,6 +120,9 @@ private slots:
         QTest::newRow("unknown extension") << u"dial.jpg"_qs << u"A4"_qs << 300 << 2 << u"dial.jpg"_qs;
         QTest::newRow("unknown paper") << u"dial.pdf"_qs << u"A99"_qs << 300 << 2 << u"A99"_qs;
         QTest::newRow("no resolution") << u"dial.png"_qs << u"A4"_qs << 0 << 2 << u"resolution"_qs;
+        QTest::newRow("resolution past int range")
+            << u"dial.pdf"_qs << u"A4"_qs << 2000000000 << 2 << u"resolution 2000000000"_qs;
+        QTest::newRow("resolution too high") << u"dial.svg"_qs << u"A4"_qs << 10001 << 2 << u"10000"_qs;
         QTest::newRow("missing folder") << u"nofolder/dial.pdf"_qs << u"A4"_qs << 300 << 1
                                         << u"nofolder/dial.pdf"_qs;
     }
