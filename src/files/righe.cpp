@@ -68,6 +68,27 @@ QStringList togliriga(QStringList righe, QStringView chiave)
     return righe;
 }
 
+QStringList decodificarighe(QByteArrayView dati)
+{
+    QString testo;
+    if (dati.startsWith(bom)) {
+        QStringDecoder utf8(QStringConverter::Utf8);
+        testo = utf8(dati.sliced(3));
+    } else {
+        testo = dapagina(dati);
+    }
+
+    QStringList righe;
+    const auto pezzi = QStringView(testo).split(QChar('\n'));
+    for (qsizetype i = 0; i < pezzi.size(); ++i) {
+        // The piece after the last line end is no line.
+        if (i == pezzi.size() - 1 && pezzi[i].isEmpty())
+            break;
+        righe.append(pezzi[i].trimmed().toString());
+    }
+    return righe;
+}
+
 EsitoFile leggirighe(const QString& percorso, QStringList& righe)
 {
     EsitoFile esito;
@@ -90,22 +111,7 @@ EsitoFile leggirighe(const QString& percorso, QStringList& righe)
         return esito;
     }
 
-    QString testo;
-    if (dati.startsWith(bom)) {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        testo = utf8(QByteArrayView(dati).sliced(3));
-    } else {
-        testo = dapagina(dati);
-    }
-
-    righe.clear();
-    const auto pezzi = QStringView(testo).split(QChar('\n'));
-    for (qsizetype i = 0; i < pezzi.size(); ++i) {
-        // The piece after the last line end is no line.
-        if (i == pezzi.size() - 1 && pezzi[i].isEmpty())
-            break;
-        righe.append(pezzi[i].trimmed().toString());
-    }
+    righe = decodificarighe(dati);
     return esito;
 }
 

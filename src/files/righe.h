@@ -37,7 +37,12 @@ QString leggivalore(const QStringList& righe, QStringView chiave);
 // there is none.
 QStringList togliriga(QStringList righe, QStringView chiave);
 
-// Reads the file's lines, trimmed. CR LF, LF and a last line without an end
+// The lines of a file's bytes, trimmed. CR LF, LF and a last line without an
+// end are all accepted. Bytes that start with the UTF-8 byte order mark are
+// UTF-8, any others are in the single-byte code page (Windows-1252).
+QStringList decodificarighe(QByteArrayView dati);
+
+// Reads the file's lines, trimmed (see decodificarighe). CR LF, LF and a last line without an end
 // are all accepted. A file that starts with the UTF-8 byte order mark is
 // UTF-8, any other is in the single-byte code page (Windows-1252).
 EsitoFile leggirighe(const QString& percorso, QStringList& righe);
