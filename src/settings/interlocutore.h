@@ -3,13 +3,24 @@
 // themselves: the windows implement this with message boxes, tests and the
 // command line with scripted answers.
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QTextStream>
+#include <optional>
 
 namespace tavo {
 
 enum class Icona { esclamazione, stop, informazione, domanda };
+enum class Risposta { si, no, annulla };
+
+// What a file dialog shows: its title, one file type ("text (*.nrd)") and the
+// suffix added to a name typed without one.
+struct DialogoFile {
+    QString titolo;
+    QString filtro;
+    QString suffisso;
+};
 
 class Interlocutore {
 public:
@@ -18,15 +29,27 @@ public:
     virtual void avvisa(const QString& titolo, const QString& testo, Icona icona) = 0;
     // A yes/no question; true for Yes.
     virtual bool chiedi(const QString& titolo, const QString& testo) = 0;
+    // A Yes/No/Cancel question.
+    virtual Risposta chiedisinoannulla(const QString& titolo, const QString& testo) = 0;
+    // A file to open (an existing one) or to save as; empty when cancelled.
+    virtual QString sceglifileapri(const DialogoFile& dialogo) = 0;
+    virtual QString sceglifilesalva(const DialogoFile& dialogo) = 0;
+    // A colour (24-bit RGB, red in the low byte) starting from `attuale`;
+    // nothing when cancelled.
+    virtual std::optional<int> sceglicolore(int attuale) = 0;
+    // A font starting from `attuale`; nothing when cancelled.
+    virtual std::optional<QFont> sceglicarattere(const QFont& attuale) = 0;
 };
 
 // Scripted answers: records everything it is told and answers questions from
 // a queue (No once the queue is empty, or `predefinita`). With an echo stream
 // it also writes every message and question there (the command line).
+// Dialogs answer from their own queues and are cancelled once a queue is
+// empty.
 class InterlocutoreRegistrato : public Interlocutore {
 public:
     struct Voce {
-        enum Tipo { beep, avviso, domanda } tipo;
+        enum Tipo { beep, avviso, domanda, dialogo } tipo;
         QString titolo;
         QString testo;
         Icona icona = Icona::informazione;
@@ -55,19 +78,48 @@ public:
         return r;
     }
 
-    // Texts of the messages and questions, in order (beeps left out).
+    Risposta chiedisinoannulla(const QString& titolo, const QString& testo) override
+    {
+        const Risposta r = risposte3.isEmpty() ? (predefinita_ ? Risposta::si : Risposta::no)
+                                               : risposte3.takeFirst();
+        voci.append({Voce::domanda, titolo, testo, Icona::domanda, r == Risposta::si});
+        if (eco_)
+            *eco_ << titolo << ": " << testo << ' ' << (r == Risposta::si ? "yes" : "no") << Qt::endl;
+        return r;
+    }
+    QString sceglifileapri(const DialogoFile& d) override { return dafila(file, d.titolo); }
+    QString sceglifilesalva(const DialogoFile& d) override { return dafila(file, d.titolo); }
+    std::optional<int> sceglicolore(int) override { return dafila(colori, QStringLiteral("colour")); }
+    std::optional<QFont> sceglicarattere(const QFont&) override
+    {
+        return dafila(caratteri, QStringLiteral("font"));
+    }
+
+    // Texts of the messages and questions, in order (beeps and dialogs left out).
     QStringList testi() const
     {
         QStringList t;
         for (const auto& v : voci)
-            if (v.tipo != Voce::beep)
+            if (v.tipo == Voce::avviso || v.tipo == Voce::domanda)
                 t << v.testo;
         return t;
     }
 
     QList<Voce> voci;
+    // Scripted answers of the Yes/No/Cancel questions and of the dialogs.
+    QList<Risposta> risposte3;
+    QStringList file;  // an empty name is a cancel
+    QList<std::optional<int>> colori;
+    QList<std::optional<QFont>> caratteri;
 
 private:
+    template <typename L>
+    typename L::value_type dafila(L& fila, const QString& titolo)
+    {
+        voci.append({Voce::dialogo, titolo, {}});
+        return fila.isEmpty() ? typename L::value_type{} : fila.takeFirst();
+    }
+
     QList<bool> risposte_;
     bool predefinita_;
     QTextStream* eco_;
