@@ -248,20 +248,58 @@ constexpr Testo tabella[] = {
 
 static_assert(std::size(tabella) == ultimotesto - primotesto + 1);
 
+constexpr Testo aggiunti[] = {
+    {401, u"non è un file ordinario: è una cartella, una periferica o un canale",
+     u"it is not a regular file: it is a folder, a device or a pipe"},
+    {402, u"la cartella non esiste", u"the folder does not exist"},
+    {403, u"il file è troppo grande per un file di parametri (più di 1 MB)",
+     u"the file is too large for a parameter file (over 1 MB)"},
+    {404, u"il file scritto non ha la lunghezza attesa", u"the written file does not have the expected length"},
+    {405, u"errore sconosciuto", u"unknown error"},
+    {410, u"%1: tipo di uscita sconosciuto; usare un nome di file .pdf, .svg o .png",
+     u"%1: unknown output type; use a .pdf, .svg or .png file name"},
+    {411, u"carta sconosciuta \"%1\"; per esempio %2", u"unknown paper \"%1\"; for example %2"},
+    {412, u"la risoluzione %1 è fuori dall'intervallo da %2 a %3 punti per pollice",
+     u"the resolution %1 is outside %2 to %3 dots per inch"},
+    {413, u"la data non è una data valida del calendario", u"the date is not a valid calendar date"},
+    {414, u"%1: non scritto, il controllo dei dati si è fermato", u"%1: not written, the data check stopped"},
+    {415, u"%1: non scritto, la pagina non si è potuta disegnare a %2 dpi su %3",
+     u"%1: not written, the page could not be drawn at %2 dpi on %3"},
+    {416, u"%1: non scritto, un'immagine di %2 × %3 punti richiede %4 MB, oltre il limite di %5 MB; "
+          u"ridurre la risoluzione",
+     u"%1: not written, an image of %2 × %3 pixels takes %4 MB, over the limit of %5 MB; "
+     u"lower the resolution"},
+    {418, u"Niente da fare: indicare --save o --export.", u"Nothing to do: give --save or --export."},
+    {419, u"Argomento inatteso: %1", u"Unexpected argument: %1"},
+    {420, u"--%1 richiede --export.", u"--%1 needs --export."},
+    {421, u"Lingua sconosciuta: %1 (italiano o english).", u"Unknown language: %1 (italiano or english)."},
+    {422, u"Data errata: %1 (AAAA-MM-GG).", u"Bad date: %1 (YYYY-MM-DD)."},
+    {423, u"Risoluzione errata: %1", u"Bad resolution: %1"},
+    {424, u"Opzione sconosciuta: %1 (le opzioni si scrivono con due trattini; vedere --help).",
+     u"Unknown option: %1 (options take two dashes; see --help)."},
+    {425, u"impossibile scrivere sull'uscita standard", u"cannot write to standard output"},
+    {426, u"%1: non scritto, il disegno ha dato coordinate non finite",
+     u"%1: not written, the drawing gave coordinates that are not finite"},
+};
+
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};
 
 int linguaattuale = nessunalingua;
 
 const Testo* cerca(int numero)
 {
-    if (numero < primotesto || numero > ultimotesto)
-        return nullptr;
-    return &tabella[numero - primotesto];
+    if (numero >= primotesto && numero <= ultimotesto)
+        return &tabella[numero - primotesto];
+    for (const Testo& t : aggiunti)
+        if (t.numero == numero)
+            return &t;
+    return nullptr;
 }
 
 }  // namespace
 
 std::span<const Testo> tabellatesti() { return tabella; }
+std::span<const Testo> testiaggiunti() { return aggiunti; }
 
 int lingua() { return linguaattuale; }
 int offsetlingua() { return offsetdi(linguaattuale); }
