@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(testo(104), QStringLiteral("Nouveau"));
     }
 
-    // Files are written in Windows-1252 (Latin-1 where the converter is
-    // missing), so every French text must fit both.
+    // Files are written in Windows-1252, or in Latin-1 on a Qt build without
+    // that converter, so every French text must fit both.
     void francesescrivibile()
     {
         for (const auto& r : tabellatesti()) {
@@ -92,10 +92,10 @@ private slots:
             // Fresh encoders: an encoder's error state sticks.
             QStringEncoder cp("windows-1252");
             QStringEncoder latino(QStringConverter::Latin1);
-            QVERIFY(cp.isValid());
-            const QByteArray a = cp(fr), b = latino(fr);
-            QVERIFY2(!cp.hasError() && !latino.hasError(), qPrintable(QString::number(r.numero) + u' ' + fr));
-            QCOMPARE(a.size(), fr.size());  // one byte a character
+            if (cp.isValid())
+                QVERIFY2(!QByteArray(cp(fr)).isEmpty() && !cp.hasError(), qPrintable(QString::number(r.numero)));
+            QCOMPARE(QByteArray(latino(fr)).size(), fr.size());  // one byte a character
+            QVERIFY2(!latino.hasError(), qPrintable(QString::number(r.numero) + u' ' + fr));
         }
     }
 
