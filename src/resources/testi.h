@@ -1,7 +1,7 @@
 #pragma once
-// The numbered text table: every localized string of the program, in Italian
-// and English, fetched by its Italian number (101..338). The English text of
-// Italian number N is number N + 250.
+// The numbered text table: every localized string of the program, in Italian,
+// English and French, fetched by its Italian number (101..338). The English
+// text of Italian number N is number N + 250, the French one N + 500.
 
 #include <QString>
 #include <span>
@@ -52,6 +52,7 @@ struct Testo {
     int numero;  // Italian number
     const char16_t* italiano;
     const char16_t* inglese;
+    const char16_t* francese;
 };
 
 // The whole table, ordered by number.
@@ -66,10 +67,10 @@ int offsetlingua();
 void impostalingua(int numero);
 constexpr int offsetdi(int numerolingua) { return (numerolingua - 1) * passolingua; }
 
-// Text N in the current language / with a given offset. A number that does not
-// exist at that offset (French, or a number outside the table) falls back to
-// the English text of N; a number that is neither in 101..338 nor one of the
-// added texts gives an empty string.
+// Text N in the current language / with a given offset. An offset that is no
+// language's (such as the one of "no language yet") falls back to the English
+// text of N; a number that is neither in 101..338 nor one of the added texts
+// gives an empty string.
 QString testo(int numero);
 QString testo(int numero, int offset);
 
