@@ -301,6 +301,9 @@ constexpr Testo aggiunti[] = {
     {1026, u"%1: non scritto, il disegno ha dato coordinate non finite",
      u"%1: not written, the drawing gave coordinates that are not finite",
      u"%1 : non écrit, le dessin a donné des coordonnées non finies"},
+    {1027, u"%1: non scritto, manca la memoria per un'immagine di %2 × %3 punti; ridurre la risoluzione",
+     u"%1: not written, there is not enough memory for an image of %2 × %3 pixels; lower the resolution",
+     u"%1 : non écrit, la mémoire manque pour une image de %2 × %3 points ; réduire la résolution"},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

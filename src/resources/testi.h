@@ -46,6 +46,7 @@ inline constexpr int risoluzioneerrata = 1023;
 inline constexpr int opzioneuntrattino = 1024;
 inline constexpr int uscitanonscritta = 1025;
 inline constexpr int coordinatanonfinita = 1026;
+inline constexpr int memoriainsufficiente = 1027;
 }  // namespace testi
 
 struct Testo {
