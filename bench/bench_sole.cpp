@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "solar/sole.h"
+#include <memory>
+#include <vector>
 
 using namespace std::chrono;
 
@@ -24,6 +26,22 @@ void BM_annodiazimut(benchmark::State& stato)
     }
 }
 BENCHMARK(BM_annodiazimut);
+
+void BM_lotto(benchmark::State& stato)
+{
+    const double k = venezia.fuso - venezia.longitudine / 15.0;
+    std::vector<tavo::Istante> ist;
+    for (int m = 6 * 60; m <= 18 * 60; m += 10)
+        for (int d = 0; d < 365; ++d) ist.push_back({d, m / 60.0, m / 60.0 - k});
+    std::vector<tavo::Sole> soli(ist.size());
+    std::unique_ptr<bool[]> alti(new bool[ist.size()]);
+    for (auto _ : stato) {
+        tavo::calcolaazimut(venezia, inizio, ist, soli, std::span<bool>(alti.get(), ist.size()));
+        benchmark::DoNotOptimize(soli.data());
+    }
+    stato.SetItemsProcessed(int64_t(stato.iterations()) * int64_t(ist.size()));
+}
+BENCHMARK(BM_lotto);
 
 // The two daytime curves: a year of sunrises and sunsets, each seeded by the day before.
 void BM_albetramonti(benchmark::State& stato)

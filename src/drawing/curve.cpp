@@ -25,16 +25,6 @@ OrarioLinee orariolinee(const Ore& ore, int frequenzaprincipale, int frequenzase
 
 int numerolinee(const OrarioLinee& o) { return o.fine < o.inizio ? 0 : (o.fine - o.inizio) / o.passo + 1; }
 
-bool solealto(double latitudine, const Sole& sole)
-{
-    const double fi = latitudine * pigreco / 180.0;
-    const double x = (-0.00989 - std::sin(fi) * std::sin(sole.declinazione)) /
-                     (std::cos(fi) * std::cos(sole.declinazione));
-    if (x <= -1) return true;  // no sunset that day
-    if (x >= 1) return false;  // no sunrise
-    return std::acos(x) * 180.0 / pigreco >= std::abs(sole.tempovero - 12) * 15;
-}
-
 CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo)
 {
     CurvaOraria c;

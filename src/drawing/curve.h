@@ -25,10 +25,6 @@ struct OrarioLinee {
 OrarioLinee orariolinee(const Ore& ore, int frequenzaprincipale, int frequenzasecondaria);
 int numerolinee(const OrarioLinee& o);
 
-// Whether the sun is up at the instant of `sole` at latitude `latitudine`
-// (degrees): above the refracted horizon, or a day without sunset.
-bool solealto(double latitudine, const Sole& sole);
-
 // One hour curve: its segments day by day while the sun is up, the first and
 // last visible points F and Lp, and whether the sun was up on any day.
 struct CurvaOraria {
