@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
+#include "drawing/lavori.h"
 #include "drawing/passo.h"
 #include "files/filedati.h"
 #include "registratore.h"
@@ -30,9 +32,8 @@ struct Tratto {
 struct ArcoTracciato {
     QRgb colore = 0;
     double larghezza = 0;
-    double raggio = 0;
-    double inizio = 0;  // radians, counterclockwise on the dial
-    double fine = 0;
+    QPointF inizio;  // device points where the arc starts and ends
+    QPointF fine;
 };
 struct Scritta {
     QString testo;
@@ -50,11 +51,11 @@ QDataStream& operator<<(QDataStream& s, const Tratto& t) { return s << t.colore 
 QDataStream& operator>>(QDataStream& s, Tratto& t) { return s >> t.colore >> t.larghezza >> t.punti; }
 QDataStream& operator<<(QDataStream& s, const ArcoTracciato& a)
 {
-    return s << a.colore << a.larghezza << a.raggio << a.inizio << a.fine;
+    return s << a.colore << a.larghezza << a.inizio << a.fine;
 }
 QDataStream& operator>>(QDataStream& s, ArcoTracciato& a)
 {
-    return s >> a.colore >> a.larghezza >> a.raggio >> a.inizio >> a.fine;
+    return s >> a.colore >> a.larghezza >> a.inizio >> a.fine;
 }
 QDataStream& operator<<(QDataStream& s, const Scritta& t) { return s << t.testo << t.base << t.colore; }
 QDataStream& operator>>(QDataStream& s, Scritta& t) { return s >> t.testo >> t.base >> t.colore; }
@@ -102,48 +103,80 @@ std::vector<Tratto> tratti(const MotoreRegistratore& m)
     return t;
 }
 
-// Arcs read back from their paths about the dial centre; consecutive arcs of
-// one pen and radius that touch become one.
-std::vector<ArcoTracciato> archi(const MotoreRegistratore& m, QPointF centro)
+// Arcs by the points where they start and end, in drawing order; an arc
+// that starts where a recent one of the same pen ends (or ends where it
+// starts) joins it. The pieces of one circle so become the spans they cover,
+// however they were cut. (Points on a circle come from Qt's own
+// approximation of it, the same function of the same angle before and after.)
+std::vector<ArcoTracciato> archi(const MotoreRegistratore& m)
 {
-    constexpr double giro = 2 * M_PI;
-    const auto angolo = [centro](QPointF p) {
-        const double a = std::atan2(centro.y() - p.y(), p.x() - centro.x());
-        return a < 0 ? a + giro : a;
-    };
-    std::vector<ArcoTracciato> archi;
+    const auto uguali = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9; };
+    std::vector<ArcoTracciato> catene;
+    std::vector<QPointF> destre;  // each chain's rightmost end seen: where a whole circle is cut
+    const auto piudestro = [](QPointF a, QPointF b) { return b.x() > a.x() ? b : a; };
+    constexpr std::size_t recenti = 8;
     for (const auto& p : m.percorsi) {
         const QPainterPath& percorso = p.percorso;
         if (percorso.elementCount() < 2) continue;
-        const QPointF da = percorso.elementAt(0);
-        const QPointF a = percorso.elementAt(percorso.elementCount() - 1);
-        ArcoTracciato arco{p.penna.color().rgb(), p.penna.widthF(), QLineF(centro, da).length(), angolo(da), 0};
-        double ampiezza = angolo(a) - arco.inizio;
-        if (ampiezza < -1e-9) ampiezza += giro;
-        arco.fine = arco.inizio + std::max(ampiezza, 0.0);
-        if (!archi.empty()) {
-            ArcoTracciato& prima = archi.back();
-            const bool stessi = prima.colore == arco.colore && prima.larghezza == arco.larghezza &&
-                                std::abs(prima.raggio - arco.raggio) < 1e-9;
-            if (stessi && std::abs(prima.fine - arco.inizio) < 1e-12) {
-                prima.fine = arco.fine;
+        ArcoTracciato arco{p.penna.color().rgb(), p.penna.widthF(), percorso.elementAt(0),
+                           percorso.elementAt(percorso.elementCount() - 1)};
+        const std::size_t da = catene.size() > recenti ? catene.size() - recenti : 0;
+        std::size_t unita = catene.size();
+        for (std::size_t i = catene.size(); i-- > da;) {
+            ArcoTracciato& c = catene[i];
+            if (c.colore != arco.colore || c.larghezza != arco.larghezza) continue;
+            if (uguali(c.fine, arco.inizio)) {
+                c.fine = arco.fine;
+            } else if (uguali(arco.fine, c.inizio)) {
+                c.inizio = arco.inizio;
+            } else {
                 continue;
             }
-            if (stessi && std::abs(arco.fine - prima.inizio) < 1e-12) {
-                prima.inizio = arco.inizio;
-                continue;
-            }
+            unita = i;
+            break;
         }
-        archi.push_back(arco);
+        if (unita == catene.size()) {
+            catene.push_back(arco);
+            destre.push_back(piudestro(arco.inizio, arco.fine));
+            continue;
+        }
+        destre[unita] = piudestro(destre[unita], piudestro(arco.inizio, arco.fine));
+        // The arc may close the gap between two chains.
+        for (std::size_t i = catene.size(); i-- > da;) {
+            if (i == unita) continue;
+            ArcoTracciato& c = catene[i];
+            ArcoTracciato& u = catene[unita];
+            if (c.colore != u.colore || c.larghezza != u.larghezza) continue;
+            if (uguali(c.fine, u.inizio)) {
+                u.inizio = c.inizio;
+            } else if (uguali(u.fine, c.inizio)) {
+                u.fine = c.fine;
+            } else {
+                continue;
+            }
+            destre[unita] = piudestro(destre[unita], destre[i]);
+            catene.erase(catene.begin() + std::ptrdiff_t(i));
+            destre.erase(destre.begin() + std::ptrdiff_t(i));
+            break;
+        }
     }
-    return archi;
+    // A whole circle has no ends of its own: it is cut where it crosses the
+    // direction 0, its rightmost point.
+    for (std::size_t i = 0; i < catene.size(); ++i)
+        if (uguali(catene[i].inizio, catene[i].fine)) catene[i].inizio = catene[i].fine = destre[i];
+    // One order for chains however their pieces came.
+    const auto chiave = [](const ArcoTracciato& a) {
+        return std::tuple(a.colore, a.larghezza, std::llround(a.inizio.x() * 1e3), std::llround(a.inizio.y() * 1e3));
+    };
+    std::sort(catene.begin(), catene.end(), [&](const auto& a, const auto& b) { return chiave(a) < chiave(b); });
+    return catene;
 }
 
-Tracciato tracciato(const MotoreRegistratore& m, QPointF centro)
+Tracciato tracciato(const MotoreRegistratore& m)
 {
     Tracciato t;
     t.tratti = tratti(m);
-    t.archi = archi(m, centro);
+    t.archi = archi(m);
     for (const auto& x : m.testi) t.scritte.push_back({x.testo, x.base, x.colore.rgb()});
     for (const auto& r : m.riempimenti) t.riempimenti.push_back(r.rettangolo);
     return t;
@@ -266,7 +299,7 @@ private slots:
         const Risultato ris = disegnabussola(p, caso.imp, caso.pagina, oggi);
         p.end();
         QVERIFY(ris.completato);
-        const Tracciato visto = tracciato(r.motore, ris.centro);
+        const Tracciato visto = tracciato(r.motore);
 
         QFile file(percorsoriferimento(nome));
         if (qEnvironmentVariableIsSet("TAVO_REGISTRA_TRACCIATO")) {
@@ -301,9 +334,7 @@ private slots:
             const ArcoTracciato& v = visto.archi[i];
             QCOMPARE(v.colore, a.colore);
             QCOMPARE(v.larghezza, a.larghezza);
-            QVERIFY2(std::abs(v.raggio - a.raggio) <= tolleranza, qPrintable(QString::number(i)));
-            QVERIFY2(a.raggio * std::abs(v.inizio - a.inizio) <= tolleranza, qPrintable(QString::number(i)));
-            QVERIFY2(a.raggio * std::abs(v.fine - a.fine) <= tolleranza, qPrintable(QString::number(i)));
+            QVERIFY2(vicino(v.inizio, a.inizio) && vicino(v.fine, a.fine), qPrintable(QStringLiteral("arc %1").arg(i)));
         }
         QCOMPARE(visto.scritte.size(), atteso.scritte.size());
         for (std::size_t i = 0; i < atteso.scritte.size(); ++i) {
@@ -314,6 +345,40 @@ private slots:
         QCOMPARE(visto.riempimenti, atteso.riempimenti);
         qInfo("%s: %zu runs, %zu arcs, largest shift %.3g px", qPrintable(nome), atteso.tratti.size(),
               atteso.archi.size(), scarto);
+    }
+
+    // Curves computed on several threads are drawn exactly as on one: the
+    // same operations in the same order with the same coordinates.
+    void fili()
+    {
+        Caso caso;
+        preparacaso(QStringLiteral("denso"), caso);
+        const auto registra = [&](int calcolatori) {
+            impostacalcolatori(calcolatori);
+            auto r = std::make_unique<Registratore>(int(caso.pagina.larghezza), int(caso.pagina.altezza), 300);
+            QPainter p(r.get());
+            disegnabussola(p, caso.imp, caso.pagina, oggi);
+            return r;
+        };
+        const auto uno = registra(1);
+        const auto molti = registra(4);
+        impostacalcolatori(0);
+        const MotoreRegistratore& a = uno->motore;
+        const MotoreRegistratore& b = molti->motore;
+        QVERIFY2(a.polilinee.size() > 50 && a.percorsi.size() > 500,
+                 qPrintable(QStringLiteral("%1 %2").arg(a.polilinee.size()).arg(a.percorsi.size())));
+        QCOMPARE(b.linee.size(), a.linee.size());
+        for (std::size_t i = 0; i < a.linee.size(); ++i) QCOMPARE(b.linee[i].linea, a.linee[i].linea);
+        QCOMPARE(b.polilinee.size(), a.polilinee.size());
+        for (std::size_t i = 0; i < a.polilinee.size(); ++i) {
+            QCOMPARE(b.polilinee[i].punti, a.polilinee[i].punti);
+            QCOMPARE(b.polilinee[i].ordine, a.polilinee[i].ordine);
+            QCOMPARE(b.polilinee[i].penna, a.polilinee[i].penna);
+        }
+        QCOMPARE(b.percorsi.size(), a.percorsi.size());
+        for (std::size_t i = 0; i < a.percorsi.size(); ++i) QVERIFY(b.percorsi[i].percorso == a.percorsi[i].percorso);
+        QCOMPARE(b.testi.size(), a.testi.size());
+        for (std::size_t i = 0; i < a.testi.size(); ++i) QCOMPARE(b.testi[i].base, a.testi[i].base);
     }
 };
 
