@@ -1,6 +1,5 @@
 #include "printing/esportazione.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -40,16 +39,15 @@ Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& v
     return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
 }
 
-// Renders the whole file into memory, so that nothing reaches the disk
-// unless the drawing completed.
+// Renders the file straight into `uscita`, the temporary file beside the
+// target: nothing is held whole in memory, and the caller commits it only
+// when the drawing completed.
 Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
-           const OpzioniEsportazione& opzioni, Interlocutore& utente, QByteArray& dati)
+           const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
-    QBuffer memoria(&dati);
-    memoria.open(QIODevice::WriteOnly);
     switch (formato) {
     case Formato::pdf: {
-        QPdfWriter pdf(&memoria);
+        QPdfWriter pdf(&uscita);
         pdf.setResolution(valori.risoluzione);
         pdf.setPageLayout(QPageLayout(valori.formato,
                                       valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -62,7 +60,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.
         QSvgGenerator svg;
-        svg.setOutputDevice(&memoria);
+        svg.setOutputDevice(&uscita);
         svg.setResolution(valori.risoluzione);
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
@@ -80,7 +78,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
         const Resa resa = disegna(immagine, imp, valori, opzioni, utente, true);
-        if (resa == Resa::fatta && !immagine.save(&memoria, "PNG"))
+        if (resa == Resa::fatta && !immagine.save(&uscita, "PNG"))
             return Resa::fallita;
         return resa;
     }
@@ -147,8 +145,19 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 2;
     }
 
-    QByteArray dati;
-    switch (rendi(formato, imp, valori, opzioni, utente, dati)) {
+    ScritturaSicura file(opzioni.percorso);
+    if (const EsitoFile aperto = file.apri(); !aperto.riuscito()) {
+        segnalaesito(utente, aperto, true);
+        return 1;
+    }
+    // Any way out but the end below discards the temporary file.
+    const Resa resa = rendi(formato, imp, valori, opzioni, utente, file.dispositivo());
+    // A page that could not be written (a full disk) is told as such.
+    if (const auto guasto = file.guasto(); guasto && resa != Resa::fatta) {
+        segnalaesito(utente, *guasto, true);
+        return 1;
+    }
+    switch (resa) {
     case Resa::fatta:
         break;
     case Resa::fallita:
@@ -167,7 +176,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
 
-    const EsitoFile scritto = scrividati(opzioni.percorso, dati);
+    const EsitoFile scritto = file.concludi();
     if (!scritto.riuscito()) {
         segnalaesito(utente, scritto, true);
         return 1;
