@@ -188,9 +188,15 @@ void Pennino::tracciaarco(const Arco& arco, int colore)
     const QRectF quadrato(centro_.x() - arco.raggio, centro_.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
     // Qt's positive angles run counterclockwise on the device, as in the dial frame.
     const double inizio = arco.inizio * 180.0 / pigreco;
+    const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
+    // A cubic curve stands for at most 22.5 degrees of the circle: within
+    // 1e-7 of the radius, where one curve a quarter wide strays 3e-4, and a
+    // long arc lies where its short pieces would.
+    const int pezzi = std::max(1, int(std::ceil(std::abs(ampiezza) / 22.5)));
     QPainterPath percorso;
     percorso.arcMoveTo(quadrato, inizio);
-    percorso.arcTo(quadrato, inizio, (arco.fine - arco.inizio) * 180.0 / pigreco);
+    for (int i = 0; i < pezzi; ++i)
+        percorso.arcTo(quadrato, inizio + i * ampiezza / pezzi, ampiezza / pezzi);
     pittore_.setPen(penna(colore));
     pittore_.setBrush(Qt::NoBrush);
     pittore_.drawPath(percorso);
