@@ -10,8 +10,12 @@ int main(int argc, char** argv)
     // Names the configuration folder that holds the defaults file.
     QCoreApplication::setApplicationName(QStringLiteral("tavo"));
 
+    // Without windows, standard error carries the program's own messages
+    // only: the toolkit's notices (such as the runtime folder's) are dropped.
+    const auto zitto = [](QtMsgType, const QMessageLogContext&, const QString&) {};
     switch (tavo::modoavvio(argc, argv)) {
     case tavo::Avvio::file: {
+        qInstallMessageHandler(zitto);
         QCoreApplication app(argc, argv);
         QTextStream uscita(stdout), errori(stderr);
         return tavo::eseguirigacomando(QCoreApplication::arguments(), uscita, errori);
@@ -20,6 +24,7 @@ int main(int argc, char** argv)
         // Export draws offscreen, so it runs without a display.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(zitto);
         QGuiApplication app(argc, argv);
         QTextStream uscita(stdout), errori(stderr);
         return tavo::eseguirigacomando(QCoreApplication::arguments(), uscita, errori);

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <chrono>
 
@@ -53,21 +54,25 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                                  "start values). A file in the other language is converted on disk."),
                                   QStringLiteral("file"));
     const QCommandLineOption salva(QStringLiteral("save"),
-                                   QStringLiteral("Write the settings as a parameter file in the chosen language."),
+                                   QStringLiteral("Write the settings as a parameter file in the chosen language "
+                                                  "(- for standard output)."),
                                    QStringLiteral("file"));
+    const QCommandLineOption versione(QStringLiteral("version"), QStringLiteral("Show the program's name and version."));
     const QCommandLineOption esportazione(QStringLiteral("export"),
                                           QStringLiteral("Draw the dial into a .pdf, .svg or .png file."),
                                           QStringLiteral("file"));
     const QCommandLineOption data(QStringLiteral("date"),
                                   QStringLiteral("Date of the year cycle and of the notes (default: today)."),
                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption carta(QStringLiteral("paper"), QStringLiteral("Paper size (default: A4)."),
+    const QCommandLineOption carta(QStringLiteral("paper"),
+                                   QStringLiteral("Paper size: a name (default: A4) or WIDTHxHEIGHT in millimetres, "
+                                                  "50 to 2000 each."),
                                    QStringLiteral("name"));
     const QCommandLineOption orizzontale(QStringLiteral("landscape"), QStringLiteral("Landscape orientation."));
     const QCommandLineOption risoluzione(QStringLiteral("resolution"),
                                         QStringLiteral("Dots per inch (default: 300)."), QStringLiteral("dpi"));
     const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
-    parser.addOptions({lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
+    parser.addOptions({versione, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);
@@ -81,15 +86,19 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
             }
         return rifiutato;
     }
-    if (parser.isSet(aiuto)) {
-        uscita << parser.helpText();
+    const auto mostra = [&](const QString& testo_) {
+        uscita << testo_;
         uscita.flush();
         if (uscita.status() != QTextStream::Ok) {
             errori << testo(testi::uscitanonscritta) << Qt::endl;
             return illeggibile;
         }
         return fatto;
-    }
+    };
+    if (parser.isSet(aiuto))
+        return mostra(parser.helpText());
+    if (parser.isSet(versione))
+        return mostra(QStringLiteral("TAVO.EXE 1.1\n"));
 
     int numerolinguascelta = nessunalingua;
     if (parser.isSet(lingua)) {
@@ -173,8 +182,21 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         imp.impostamodificato(false);
     }
 
-    if (parser.isSet(salva) && !scrivifile(imp, parser.value(salva), utente).riuscito())
-        return illeggibile;
+    if (parser.isSet(salva)) {
+        if (parser.value(salva) == QLatin1String("-")) {
+            // The file's own bytes, code page and line ends included.
+            uscita.flush();
+            QIODevice* dispositivo = uscita.device();
+            const QByteArray dati = codificarighe(righeimpostazioni(imp));
+            auto* file = qobject_cast<QFileDevice*>(dispositivo);
+            if (!dispositivo || dispositivo->write(dati) != dati.size() || (file && !file->flush())) {
+                errori << testo(testi::uscitanonscritta) << Qt::endl;
+                return illeggibile;
+            }
+        } else if (!scrivifile(imp, parser.value(salva), utente).riuscito()) {
+            return illeggibile;
+        }
+    }
     if (parser.isSet(esportazione)) {
         opzioni.percorso = parser.value(esportazione);
         return esporta(imp, opzioni, utente, errori);

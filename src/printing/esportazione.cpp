@@ -110,6 +110,10 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     }
 
     const auto carta = cercacarta(opzioni.carta);
+    if (!carta && misuracarta(opzioni.carta)) {
+        errori << testo(testi::cartafuorimisura).arg(opzioni.carta).arg(cartaminima).arg(cartamassima) << Qt::endl;
+        return 2;
+    }
     if (!carta) {
         errori << testo(testi::cartasconosciuta).arg(opzioni.carta, esempicarta().join(QStringLiteral(", ")))
                << Qt::endl;

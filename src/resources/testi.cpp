@@ -304,6 +304,9 @@ constexpr Testo aggiunti[] = {
     {1027, u"%1: non scritto, manca la memoria per un'immagine di %2 × %3 punti; ridurre la risoluzione",
      u"%1: not written, there is not enough memory for an image of %2 × %3 pixels; lower the resolution",
      u"%1 : non écrit, la mémoire manque pour une image de %2 × %3 points ; réduire la résolution"},
+    {1028, u"il foglio %1 è fuori misura: ogni lato va da %2 a %3 mm",
+     u"the sheet %1 is out of range: each side must be %2 to %3 mm",
+     u"la feuille %1 est hors mesure : chaque côté doit faire de %2 à %3 mm"},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

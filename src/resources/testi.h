@@ -47,6 +47,7 @@ inline constexpr int opzioneuntrattino = 1024;
 inline constexpr int uscitanonscritta = 1025;
 inline constexpr int coordinatanonfinita = 1026;
 inline constexpr int memoriainsufficiente = 1027;
+inline constexpr int cartafuorimisura = 1028;
 }  // namespace testi
 
 struct Testo {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +149,10 @@ private slots:
         QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << 2 << "Unknown option: -platform";
         QTest::newRow("-style=") << QStringList{"-style=fusion"} << 2 << "Unknown option: -style=fusion";
         QTest::newRow("-") << QStringList{"-"} << 2 << "Unexpected argument: -";
+        QTest::newRow("foglio troppo piccolo") << QStringList{"--paper", "10x10", "--export", "x.pdf"} << 2
+                                               << "each side must be 50 to 2000 mm";
+        QTest::newRow("foglio troppo grande") << QStringList{"--paper", "300x2001", "--export", "x.pdf"} << 2
+                                              << "300x2001";
         QTest::newRow("messaggio in italiano") << QStringList{"--language", "italiano", "--save", "x.nrd", "--landscape"}
                                                << 2 << "--landscape richiede --export.";
     }
@@ -198,6 +203,39 @@ private slots:
         // With both the language and the file given, it is not even looked at.
         QCOMPARE(esegui({"--language", "english", "--open", "x.nrd", "--save", "y.nrd"}, &errori), 0);
         QVERIFY2(errori.isEmpty(), errori.constData());
+    }
+
+    // The file on standard output is the file --save writes, byte for byte;
+    // --version names the program.
+    void uscitastandard()
+    {
+        QCOMPARE(esegui({"--language", "italiano", "--save", "file.nrd"}), 0);
+        QProcess p;
+        p.setWorkingDirectory(cartella.path());
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "italiano", "--save", "-"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), leggi(percorso("file.nrd")));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--version"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("TAVO.EXE 1.1\n"));
+    }
+
+    // A sheet given in millimetres is drawn at that size; standard error
+    // carries no toolkit notice.
+    void fogliomisurato()
+    {
+        QByteArray errori;
+        QCOMPARE(esegui({"--paper", "300x300", "--resolution", "30", "--date", "2001-01-01", "--export", "q.png"},
+                        &errori),
+                 0);
+        QCOMPARE(errori, QByteArray());
+        const QImage immagine(percorso("q.png"));
+        // 300 mm at 30 dots per inch.
+        QCOMPARE(immagine.size(), QSize(354, 354));
+        QCOMPARE(qRound(immagine.dotsPerMeterX() * 0.0254), 30);
     }
 
     // Help that cannot be written is not reported as done.

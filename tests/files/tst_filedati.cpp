@@ -585,6 +585,51 @@ private slots:
         confronta(imp, lette);
     }
 
+    // Files as a text editor writes them: UTF-8 without a byte order mark is
+    // read as UTF-8, anything that is not valid UTF-8 in the code page; only
+    // blanks are trimmed, so a no-break space survives a read and a save.
+    void editor_data()
+    {
+        QTest::addColumn<QByteArray>("byte");  // the place line's value as stored
+        QTest::addColumn<QString>("luogo");
+        QTest::addColumn<bool>("identico");    // read and saved again, byte for byte
+        QTest::newRow("UTF-8 senza BOM") << QByteArray("S\xC3\xA3o Paulo \xE2\x80\x93 S\xC3\xA9")
+                                         << QStringLiteral("S\u00e3o Paulo \u2013 S\u00e9") << false;
+        QTest::newRow("pagina a un byte") << QByteArray("Citt\xE0") << QStringLiteral("Citt\u00e0") << true;
+        QTest::newRow("spazio indivisibile") << QByteArray("Roma\xA0") << QStringLiteral("Roma\u00a0") << true;
+        QTest::newRow("spazio indivisibile UTF-8") << QByteArray("\xC2\xA0Roma")
+                                                   << QStringLiteral("\u00a0Roma") << false;
+        QTest::newRow("spazi e tabulazioni") << QByteArray("\t Roma \t") << QStringLiteral("Roma") << false;
+    }
+    void editor()
+    {
+        QFETCH(QByteArray, byte);
+        QFETCH(QString, luogo);
+        QFETCH(bool, identico);
+        Impostazioni imp;
+        caricaavvio(imp);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("editor.nrd");
+        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QByteArray dati = leggi(p);
+        dati.replace("localit\xE0= Venezia - San Marco\r\n", "localit\xE0= " + byte + "\r\n");
+        if (!identico)  // an editor writes the whole file in UTF-8
+            dati = QString::fromLatin1(dati).toUtf8().replace(QString::fromLatin1(byte).toUtf8(), byte);
+        scrivi(p, dati);
+
+        Impostazioni lette;
+        QVERIFY(leggifile(lette, p, utente).riuscito());
+        QCOMPARE(lette.testo("luogo"), luogo);
+        const QString copia = percorso("copia.nrd");
+        QVERIFY(scrivifile(lette, copia, utente).riuscito());
+        if (identico)
+            QCOMPARE(leggi(copia), dati);
+        Impostazioni ancora;
+        QVERIFY(leggifile(ancora, copia, utente).riuscito());
+        confronta(lette, ancora);
+        QVERIFY(utente.voci.isEmpty());
+    }
+
     // Paths that are not regular files, and files that vanish or hit a size
     // limit: the message names the path and the reason, and the settings,
     // the changed flag and whatever the path held stay as they were.
