@@ -248,15 +248,25 @@ constexpr Testo tabella[] = {
 
 static_assert(std::size(tabella) == ultimotesto - primotesto + 1);
 
+// Messages the table above has no words for, numbered from 1001 so that the
+// table's own numbers and their English counterparts stay as they are.
+constexpr Testo aggiunti[] = {
+    {1001, u"Alcune righe del file ... non sono state lette: i loro valori restano quelli di avvio.",
+     u"Some lines of file ... could not be read: their settings keep the start values."},
+};
+
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};
 
 int linguaattuale = nessunalingua;
 
 const Testo* cerca(int numero)
 {
-    if (numero < primotesto || numero > ultimotesto)
-        return nullptr;
-    return &tabella[numero - primotesto];
+    if (numero >= primotesto && numero <= ultimotesto)
+        return &tabella[numero - primotesto];
+    for (const Testo& t : aggiunti)
+        if (t.numero == numero)
+            return &t;
+    return nullptr;
 }
 
 }  // namespace
@@ -265,7 +275,19 @@ std::span<const Testo> tabellatesti() { return tabella; }
 
 int lingua() { return linguaattuale; }
 int offsetlingua() { return offsetdi(linguaattuale); }
-void impostalingua(int numero) { linguaattuale = numero; }
+void impostalingua(int numero)
+{
+    if (numero == linguaattuale)
+        return;
+    linguaattuale = numero;
+    emit avvisolingua().linguacambiata(numero);
+}
+
+AvvisoLingua& avvisolingua()
+{
+    static AvvisoLingua avviso;
+    return avviso;
+}
 
 QString testo(int numero) { return testo(numero, offsetlingua()); }
 

@@ -196,13 +196,18 @@ bool Impostazioni::impostatesto(Rif campo, const QString& valore)
     const auto& d = descrizione(campo);
     if (!valido(campo.id) || d.tipo != Tipo::testo)
         return false;
-    if ((d.lunghezza > 0 && valore.size() > d.lunghezza) || (d.cifre && !soloCifre(valore)))
-        return false;
     if (valori_[campo.id].testo != valore) {
         valori_[campo.id].testo = valore;
         cambia(campo.id);
     }
     return true;
+}
+
+bool Impostazioni::testodigitabile(Rif campo, const QString& valore)
+{
+    const auto& d = descrizione(campo);
+    return valido(campo.id) && d.tipo == Tipo::testo && (d.lunghezza == 0 || valore.size() <= d.lunghezza)
+           && (!d.cifre || soloCifre(valore));
 }
 
 double Impostazioni::numero(Rif campo) const { return numeroiniziale(testo(campo)); }
@@ -327,12 +332,14 @@ bool Impostazioni::abilitato(Rif campo) const { return valido(campo.id) && abili
 void Impostazioni::segnamodificato()
 {
     modificato_ = true;
-    emit abilitasalva(true);
+    impostasalvabile(true);
 }
 
-void Impostazioni::impostamodificato(bool valore)
+void Impostazioni::impostamodificato(bool valore) { modificato_ = valore; }
+
+void Impostazioni::impostasalvabile(bool valore)
 {
-    modificato_ = valore;
+    salvabile_ = valore;
     emit abilitasalva(valore);
 }
 

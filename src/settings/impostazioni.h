@@ -63,10 +63,15 @@ public:
     static int id(std::string_view nome, int indice = -1);
     static const DescrizioneCampo& descrizione(Rif campo);
 
-    // Text fields. A value longer than the field's maximum length, or with a
-    // non-digit character in a digit field, is refused (returns false).
+    // Text fields. Code sets a text as it stands, however long and whatever
+    // its characters: the maximum length and the digit filter bind typing
+    // only (see `testodigitabile`), and the checks judge the value. Returns
+    // false only when the field is not a text field.
     QString testo(Rif campo) const;
     bool impostatesto(Rif campo, const QString& valore);
+    // Whether a user may type this text into the field: within its maximum
+    // length and, for a digit field, digits only.
+    static bool testodigitabile(Rif campo, const QString& valore);
     // Numeric use of a text: its leading decimal number; empty counts as 0.
     double numero(Rif campo) const;
 
@@ -96,11 +101,16 @@ public:
     // Whether a control is enabled (only `cuof(1)` and `giornif(1)` ever are not).
     bool abilitato(Rif campo) const;
 
-    // The changed flag. Marking sets it and announces abilitasalva(true);
-    // clearing it announces abilitasalva(false).
+    // The changed flag, 1 while the settings hold unsaved changes. Marking
+    // changed (an edit) sets it and enables the Save items.
     bool modificato() const { return modificato_; }
     void segnamodificato();
-    void impostamodificato(bool valore);
+    void impostamodificato(bool valore);  // the flag alone, Save items untouched
+
+    // Whether the Save items are enabled. Kept apart from the changed flag:
+    // Save as default clears the flag and leaves the items as they are.
+    bool salvabile() const { return salvabile_; }
+    void impostasalvabile(bool valore);  // announces abilitasalva(valore)
 
     // Place values derived by the data check.
     const Luogo& valoriluogo() const { return luogo_; }
@@ -127,6 +137,7 @@ private:
     std::vector<Valore> valori_;
     std::vector<bool> abilitati_;
     bool modificato_ = false;
+    bool salvabile_ = false;
     Luogo luogo_{};
     int tab_ = 0;
 };

@@ -160,12 +160,13 @@ private slots:
         QCOMPARE(imp.righe("gmt").at(20), QStringLiteral("-03.30"));
     }
 
+    // The limits bind typing only: code sets any text as it stands.
     void limititesto_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("valore");
-        QTest::addColumn<bool>("accettato");
+        QTest::addColumn<bool>("digitabile");
         QTest::newRow("tre cifre longitudine") << "longitudine" << 0 << "180" << true;
         QTest::newRow("quattro cifre longitudine") << "longitudine" << 0 << "1800" << false;
         QTest::newRow("tre cifre latitudine") << "latitudine" << 0 << "100" << false;
@@ -179,14 +180,14 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(int, indice);
         QFETCH(QString, valore);
-        QFETCH(bool, accettato);
+        QFETCH(bool, digitabile);
         Impostazioni imp;
         caricaavvio(imp);
         const QByteArray n = nome.toLatin1();
         const Rif campo(n.constData(), indice);
-        const QString prima = imp.testo(campo);
-        QCOMPARE(imp.impostatesto(campo, valore), accettato);
-        QCOMPARE(imp.testo(campo), accettato ? valore : prima);
+        QCOMPARE(Impostazioni::testodigitabile(campo, valore), digitabile);
+        QVERIFY(imp.impostatesto(campo, valore));
+        QCOMPARE(imp.testo(campo), valore);
     }
 
     void righefuori()
