@@ -70,6 +70,12 @@ class TestDocumento : public QObject {
         }
         // An edit by the user.
         void modifica() { QVERIFY(imp.impostatesto("luogo", QStringLiteral("Roma"))); }
+        // The document attached to a file of that name holding place Oslo.
+        void allega(const QString& percorso)
+        {
+            scrivi(percorso, file("english", "place= Oslo\n"));
+            QVERIFY(doc.aprifile(percorso));
+        }
     };
 
 private slots:
@@ -192,8 +198,7 @@ private slots:
         QFETCH(bool, salvato);
         Programma p;
         const QString documento = percorso("uscita.nrd");
-        scrivi(documento, file("english", "place= Oslo\n"));
-        QVERIFY(p.doc.aprifile(documento));
+        p.allega(documento);
         scrivi(predefiniti, file("italiano", "localit\xE0= Roma\n"));
         const QByteArray primadoc = leggi(documento), primapred = leggi(predefiniti);
         if (modificato)
@@ -358,8 +363,7 @@ private slots:
         QFETCH(QString, luogo);
         Programma p;
         const QString documento = percorso("nuovo.nrd");
-        scrivi(documento, file("english", "place= Oslo\n"));
-        QVERIFY(p.doc.aprifile(documento));
+        p.allega(documento);
         if (!predefiniti.isNull())
             scrivi(this->predefiniti, predefiniti);
         QVERIFY(p.imp.impostatesto("luogo", QStringLiteral("Lima")));
@@ -543,10 +547,8 @@ private slots:
         QFETCH(bool, allegato);
         Programma p;
         const QString documento = percorso("stessa.nrd");
-        if (allegato) {
-            scrivi(documento, file("english", "place= Oslo\n"));
-            QVERIFY(p.doc.aprifile(documento));
-        }
+        if (allegato)
+            p.allega(documento);
         QSignalSpy lingue(&avvisolingua(), &AvvisoLingua::linguacambiata);
         QSignalSpy nomi(&p.doc, &Documento::nomecambiato);
         QSignalSpy valori(&p.imp, &Impostazioni::valorecambiato);
@@ -565,8 +567,7 @@ private slots:
     {
         Programma p;
         const QString documento = percorso("percorso.nrd");
-        scrivi(documento, file("english", "place= Oslo\n"));
-        QVERIFY(p.doc.aprifile(documento));
+        p.allega(documento);
         QSignalSpy nomi(&p.doc, &Documento::nomecambiato);
         p.utente.lingue << italiano;
         QVERIFY(p.doc.cambialingua());
