@@ -378,6 +378,27 @@ private slots:
         QVERIFY(leggi(documento).contains("place= Oslo\r\n"));
     }
 
+    // New with a defaults file that is not ours: the reader's message, and
+    // the document stays as it was (the file too: only the start-up moves
+    // it aside).
+    void nuovopredefinitirifiutati()
+    {
+        Programma p;
+        const QString documento = percorso("resta.nrd");
+        p.allega(documento);
+        const QByteArray estraneo("[sezione]\r\nchiave=valore\r\n");
+        scrivi(predefiniti, estraneo);
+        p.modifica();
+        p.utente.risposte3 << Risposta::no;
+        QVERIFY(!p.doc.nuovodocumento());
+        QCOMPARE(p.utente.testi().size(), 2);
+        QVERIFY(p.utente.testi().last().contains(QDir::toNativeSeparators(predefiniti)));
+        QCOMPARE(p.imp.testo("luogo"), QStringLiteral("Roma"));
+        QCOMPARE(p.doc.nome(), documento);
+        QCOMPARE(leggi(predefiniti), estraneo);
+        QVERIFY(!QFile::exists(predefiniti + ".invalid"));
+    }
+
     // A cancelled prompt stops New, Open, Load start values and the
     // language switch before anything happens.
     void annullato_data()
