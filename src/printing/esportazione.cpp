@@ -21,7 +21,7 @@ namespace {
 
 enum class Formato { pdf, svg, png };
 
-enum class Resa { fatta, fallita, nonfinita };
+enum class Resa { fatta, fallita, nonfinita, memoria };
 
 // Runs the paper pass on a device. The page is discarded when the painter
 // cannot open the device, the pass did not complete, or a primitive was left
@@ -72,7 +72,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
         if (immagine.isNull())
-            return Resa::fallita;
+            return Resa::memoria;
         // The resolution goes into the image, so fonts in points come out at
         // true size and the file's metadata carries it.
         const int puntimetro = qRound(valori.risoluzione / 0.0254);
@@ -153,6 +153,13 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         break;
     case Resa::fallita:
         errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(opzioni.risoluzione).arg(opzioni.carta)
+               << Qt::endl;
+        return 1;
+    case Resa::memoria:
+        errori << testo(testi::memoriainsufficiente)
+                      .arg(opzioni.percorso)
+                      .arg(valori.pixel.width())
+                      .arg(valori.pixel.height())
                << Qt::endl;
         return 1;
     case Resa::nonfinita:

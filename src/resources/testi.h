@@ -47,6 +47,7 @@ inline constexpr int risoluzioneerrata = 1023;
 inline constexpr int opzioneuntrattino = 1024;
 inline constexpr int uscitanonscritta = 1025;
 inline constexpr int coordinatanonfinita = 1026;
+inline constexpr int memoriainsufficiente = 1027;
 // Lines of a file that were read but could not be taken.
 inline constexpr int righescartate = 1040;
 }  // namespace testi

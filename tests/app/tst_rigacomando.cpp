@@ -198,6 +198,38 @@ private slots:
         QVERIFY(!QFile::exists(percorso(uscita)));
     }
 
+    // A defaults file that is no regular file is told and passed over: the
+    // run goes on from the start values, never blocks, and the save that
+    // was asked for is done.
+    void predefinitispeciali_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("cartella") << "dir";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void predefinitispeciali()
+    {
+        QFETCH(QString, tipo);
+        QVERIFY(QDir().mkpath(QFileInfo(predefiniti()).path()));
+        if (tipo == "dir")
+            QVERIFY(QDir().mkpath(predefiniti()));
+        else
+            QCOMPARE(QProcess::execute("mkfifo", {predefiniti()}), 0);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QFile::remove(percorso("x.nrd"));
+        QByteArray errori;
+        const int stato = esegui({"--save", "x.nrd"}, &errori);
+        if (tipo == "dir")
+            QDir(predefiniti()).removeRecursively();
+        QCOMPARE(stato, 0);
+        QVERIFY2(errori.contains("not a regular file"), errori.constData());
+        QCOMPARE(leggi(percorso("x.nrd")), scritto(imp, inglese, "avvio-atteso.nrd"));
+        // With both the language and the file given, it is not even looked at.
+        QCOMPARE(esegui({"--language", "english", "--open", "x.nrd", "--save", "y.nrd"}, &errori), 0);
+        QVERIFY2(errori.isEmpty(), errori.constData());
+    }
+
     // Help that cannot be written is not reported as done.
     void aiutononscritto()
     {
