@@ -166,12 +166,16 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
 
     InterlocutoreRegistrato utente({}, parser.isSet(si), &errori);
     Impostazioni imp;
+    // A batch never works from settings that are not the file's: lines no
+    // field could take are named and refused.
+    EsitoFile letto;
     if (parser.isSet(apri)) {
-        const EsitoFile letto = leggifile(imp, parser.value(apri), utente);
+        letto = leggifile(imp, parser.value(apri), utente);
         if (!letto.riuscito())
             return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
     } else if (linguapredefiniti != nessunalingua) {
-        applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
+        letto = esitopredefiniti;
+        letto.scartate = applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
     } else {
         // Like the start-up, a defaults file that is not ours is passed over
         // in silence; one that cannot be read is told, and the run goes on
@@ -180,6 +184,10 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
             segnalaesito(utente, esitopredefiniti, false);
         caricaavvio(imp);
         imp.impostamodificato(false);
+    }
+    if (!letto.scartate.isEmpty()) {
+        segnalascartate(utente, letto);
+        return rifiutato;
     }
 
     if (parser.isSet(salva)) {

@@ -23,6 +23,7 @@ struct EsitoFile {
     QString percorso;
     int lingua = 0;   // reader: the language number the file was written in
     QString motivo;
+    QStringList scartate;  // reader: setting lines no field could take (they kept the start value)
     bool riuscito() const { return stato == fatto; }
 };
 

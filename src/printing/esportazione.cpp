@@ -130,7 +130,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     }
     // A path that can never be written is told before the drawing is done.
     if (const auto motivo = controllascrittura(opzioni.percorso)) {
-        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo}, true);
+        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo, {}}, true);
         return 1;
     }
 

@@ -307,6 +307,9 @@ constexpr Testo aggiunti[] = {
     {1028, u"il foglio %1 è fuori misura: ogni lato va da %2 a %3 mm",
      u"the sheet %1 is out of range: each side must be %2 to %3 mm",
      u"la feuille %1 est hors mesure : chaque côté doit faire de %2 à %3 mm"},
+    {1040, u"Alcune righe del file %1 non sono state lette: i loro valori restano quelli di avvio.",
+     u"Some lines of file %1 could not be read: their settings keep the start values.",
+     u"Certaines lignes du fichier %1 n'ont pas pu être lues : leurs valeurs restent celles de départ."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};
@@ -330,7 +333,19 @@ std::span<const Testo> testiaggiunti() { return aggiunti; }
 
 int lingua() { return linguaattuale; }
 int offsetlingua() { return offsetdi(linguaattuale); }
-void impostalingua(int numero) { linguaattuale = numero; }
+void impostalingua(int numero)
+{
+    if (numero == linguaattuale)
+        return;
+    linguaattuale = numero;
+    emit avvisolingua().linguacambiata(numero);
+}
+
+AvvisoLingua& avvisolingua()
+{
+    static AvvisoLingua avviso;
+    return avviso;
+}
 
 QString testo(int numero) { return testo(numero, offsetlingua()); }
 

@@ -3,6 +3,7 @@
 // English and French, fetched by its Italian number (101..338). The English
 // text of Italian number N is number N + 250, the French one N + 500.
 
+#include <QObject>
 #include <QString>
 #include <span>
 
@@ -48,6 +49,8 @@ inline constexpr int uscitanonscritta = 1025;
 inline constexpr int coordinatanonfinita = 1026;
 inline constexpr int memoriainsufficiente = 1027;
 inline constexpr int cartafuorimisura = 1028;
+// Lines of a file that were read but could not be taken.
+inline constexpr int righescartate = 1040;
 }  // namespace testi
 
 struct Testo {
@@ -63,10 +66,19 @@ std::span<const Testo> tabellatesti();
 std::span<const Testo> testiaggiunti();
 
 // Process-wide current language (0 while none is known) and its offset
-// (language number - 1) * 250.
+// (language number - 1) * 250. Setting another number announces it through
+// `avvisolingua()`.
 int lingua();
 int offsetlingua();
 void impostalingua(int numero);
+
+// Where windows hear that the language changed, to re-caption themselves.
+class AvvisoLingua : public QObject {
+    Q_OBJECT
+signals:
+    void linguacambiata(int numero);
+};
+AvvisoLingua& avvisolingua();
 constexpr int offsetdi(int numerolingua) { return (numerolingua - 1) * passolingua; }
 
 // Text N in the current language / with a given offset. An offset that is no

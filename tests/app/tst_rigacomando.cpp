@@ -173,6 +173,36 @@ private slots:
         QVERIFY(!QFile::exists(percorso("x.nrd")));
     }
 
+    // A line no field can take stops a batch before it writes anything, and
+    // is named on standard error; from the defaults file as from --open.
+    void righescartate_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("uscita");
+        QTest::newRow("salva") << QStringList{"--open", "scartata.nrd", "--save", "x.nrd"} << "x.nrd";
+        QTest::newRow("esporta") << QStringList{"--open", "scartata.nrd", "--export", "x.svg"} << "x.svg";
+        QTest::newRow("predefiniti") << QStringList{"--save", "x.nrd"} << "x.nrd";
+    }
+    void righescartate()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, uscita);
+        const QByteArray contenuto("[TAVO.EXE 1.1]\r\nABC: english\r\nplace= Roma\r\nbackcolour= -5\r\n"
+                                   "goniometer: sundial\r\n");
+        for (const QString& p : {percorso("scartata.nrd"), predefiniti()}) {
+            QVERIFY(QDir().mkpath(QFileInfo(p).path()));
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenuto);
+        }
+        QFile::remove(percorso(uscita));
+
+        QByteArray errori;
+        QCOMPARE(esegui(argomenti, &errori), 2);
+        QVERIFY2(errori.contains("\ngoniometer: sundial\nbackcolour= -5\n"), errori.constData());
+        QVERIFY(!QFile::exists(percorso(uscita)));
+    }
+
     // A defaults file that is no regular file is told and passed over: the
     // run goes on from the start values, never blocks, and the save that
     // was asked for is done.
