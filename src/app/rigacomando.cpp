@@ -51,7 +51,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                     QStringLiteral("name"));
     const QCommandLineOption apri(QStringLiteral("open"),
                                   QStringLiteral("Parameter file to read (default: the defaults file, else the "
-                                                 "start values). A file in the other language is converted on disk."),
+                                                 "start values). A file in another language is converted in memory; the file itself is never written."),
                                   QStringLiteral("file"));
     const QCommandLineOption salva(QStringLiteral("save"),
                                    QStringLiteral("Write the settings as a parameter file in the chosen language "
@@ -170,7 +170,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     // field could take are named and refused.
     EsitoFile letto;
     if (parser.isSet(apri)) {
-        letto = leggifile(imp, parser.value(apri), utente);
+        letto = leggifile(imp, parser.value(apri), utente, Conversione::inmemoria);
         if (!letto.riuscito())
             return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
     } else if (linguapredefiniti != nessunalingua) {

@@ -212,13 +212,17 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
         const qsizetype b = a < 0 ? -1 : v.indexOf(QChar(' '), a + 1);
         const qsizetype c = b < 0 ? -1 : v.indexOf(QChar(' '), b + 1);
         const Rif primo("emis", r.emisfero), secondo("emis", r.emisfero + 1);
+        // The letter is read whatever its case: "n" is north.
         const QString lato = c < 0 ? QString() : v.mid(c + 1);
-        if (lato != didascalia(primo, offset) && lato != didascalia(secondo, offset))
+        const auto e = [&lato, offset](Rif bottone) {
+            return lato.compare(didascalia(bottone, offset), Qt::CaseInsensitive) == 0;
+        };
+        if (!e(primo) && !e(secondo))
             return false;
         imp.impostatesto(rif(r, 0), v.left(a));
         imp.impostatesto(rif(r, 1), v.mid(a + 1, b - a - 1));
         imp.impostatesto(rif(r, 2), v.mid(b + 1, c - b - 1));
-        imp.scegli(lato == didascalia(primo, offset) ? primo : secondo);
+        imp.scegli(e(primo) ? primo : secondo);
         return true;
     }
     case F::lista: {
@@ -385,19 +389,16 @@ EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& 
     return esito;
 }
 
-EsitoFile convertilingua(const QString& percorso, int linguafile)
+QStringList righetradotte(QStringList righe, int linguafile)
 {
-    QStringList righe;
-    const EsitoFile letto = leggirighe(percorso, righe);
-    if (!letto.riuscito())
-        return letto;
     for (const QString& k : {QStringLiteral("ABC:"), intestazione, versione10})
         righe = togliriga(std::move(righe), k);
-    return scrivirighe(percorso, QStringList{intestazione, chiavelingua + nomelingua(lingua())}
-                                     + convertirighe(righe, linguafile, lingua()));
+    if (linguafile != nessunalingua && linguafile != lingua())
+        righe = convertirighe(righe, linguafile, lingua());
+    return QStringList{intestazione, chiavelingua + nomelingua(lingua())} + righe;
 }
 
-EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente)
+EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente, Conversione conversione)
 {
     QStringList righe;
     EsitoFile esito = leggirighe(percorso, righe);
@@ -419,16 +420,26 @@ EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& u
     if (lingua() == nessunalingua) {
         impostalingua(esito.lingua);
     } else if (lingua() != esito.lingua) {
-        EsitoFile convertito = convertilingua(percorso, esito.lingua);
-        if (convertito.riuscito())
-            convertito = leggirighe(percorso, righe);
-        // What was written is checked again like any file read.
-        if (convertito.riuscito() && riconoscilingua(righe) != lingua())
-            convertito.stato = EsitoFile::rifiutato;
-        if (!convertito.riuscito()) {
-            segnalaesito(utente, convertito, convertito.stato == EsitoFile::errore);
-            convertito.lingua = esito.lingua;
-            return convertito;
+        const QStringList tradotte = righetradotte(righe, esito.lingua);
+        if (conversione == Conversione::sudisco) {
+            EsitoFile convertito = scrivirighe(percorso, tradotte);
+            if (convertito.riuscito())
+                convertito = leggirighe(percorso, righe);
+            // What was written is checked again like any file read.
+            if (convertito.riuscito() && riconoscilingua(righe) != lingua())
+                convertito.stato = EsitoFile::rifiutato;
+            if (!convertito.riuscito()) {
+                // The file keeps its own words on disk (a failed write
+                // leaves it whole); it is opened from the converted lines.
+                utente.avvisa(testo(242),
+                              testo(testi::convertitoinmemoria)
+                                  .arg(QDir::toNativeSeparators(percorso),
+                                       convertito.motivo.isEmpty() ? testo(255) : convertito.motivo),
+                              Icona::esclamazione);
+                righe = tradotte;
+            }
+        } else {
+            righe = tradotte;
         }
     }
     esito.scartate = applicarighe(imp, righe);

@@ -68,16 +68,27 @@ QStringList convertirighe(const QStringList& righe, int da, int a);
 // flag; on failure tells `utente` the path and the reason and changes nothing.
 EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
 
+// How a file in another language is brought into the current one: rewritten
+// on disk (the windows' Open), or in memory only (the command line, which
+// never writes its input).
+enum class Conversione { sudisco, inmemoria };
+
 // Reads a parameter file into the settings. A file that is not ours is refused
 // with a message, or without one while no language is set yet (the start-up,
 // which moves it aside). With no language set, the file's language is
-// adopted; a file in another language is first rewritten on disk in the
-// current one. On any failure the settings and the changed flag are
-// untouched. The lines no field could take are in the outcome's `scartate`.
-EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
+// adopted; a file in another language is converted into the current one, on
+// disk when asked and possible: when the file cannot be rewritten it is
+// converted in memory and read all the same, and the user is told that the
+// file on disk keeps its language. On any failure the settings and the
+// changed flag are untouched. The lines no field could take are in the
+// outcome's `scartate`.
+EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente,
+                    Conversione conversione = Conversione::sudisco);
 
-// Rewrites the file, written in language `linguafile`, in the current language.
-EsitoFile convertilingua(const QString& percorso, int linguafile);
+// The whole file in the current language: the header and the language line,
+// then every other line, translated from `linguafile` (carried unchanged when
+// that is no language or the current one).
+QStringList righetradotte(QStringList righe, int linguafile);
 
 // Tells the user why a file could not be read, written or accepted.
 void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura);

@@ -307,6 +307,12 @@ constexpr Testo aggiunti[] = {
     {1028, u"il foglio %1 è fuori misura: ogni lato va da %2 a %3 mm",
      u"the sheet %1 is out of range: each side must be %2 to %3 mm",
      u"la feuille %1 est hors mesure : chaque côté doit faire de %2 à %3 mm"},
+    {1029, u"Il file %1 non si è potuto riscrivere nella lingua attuale (%2): è aperto tradotto, ma sul disco "
+           u"resta nella sua lingua.",
+     u"File %1 could not be rewritten in the current language (%2): it is open, translated, but on disk it "
+     u"stays in its own language.",
+     u"Le fichier %1 n'a pas pu être réécrit dans la langue actuelle (%2) : il est ouvert traduit, mais sur le "
+     u"disque il reste dans sa langue."},
     {1040, u"Alcune righe del file %1 non sono state lette: i loro valori restano quelli di avvio.",
      u"Some lines of file %1 could not be read: their settings keep the start values.",
      u"Certaines lignes du fichier %1 n'ont pas pu être lues : leurs valeurs restent celles de départ."},

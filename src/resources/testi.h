@@ -49,6 +49,7 @@ inline constexpr int uscitanonscritta = 1025;
 inline constexpr int coordinatanonfinita = 1026;
 inline constexpr int memoriainsufficiente = 1027;
 inline constexpr int cartafuorimisura = 1028;
+inline constexpr int convertitoinmemoria = 1029;
 // Lines of a file that were read but could not be taken.
 inline constexpr int righescartate = 1040;
 }  // namespace testi

@@ -72,7 +72,7 @@ private slots:
     void init() { QFile::remove(predefiniti()); }
 
     // An Italian file converted into English: the output is what the English
-    // writer gives, and the input has been converted on disk.
+    // writer gives, and the input stays as it was.
     void converte()
     {
         Impostazioni imp;
@@ -83,10 +83,18 @@ private slots:
         const QByteArray inglese_ = scritto(imp, inglese, "atteso.nrd");
         scritto(imp, italiano, "ingresso.nrd");
 
+        const QByteArray italiano_ = leggi(percorso("ingresso.nrd"));
+        // The command line never writes its input, read-only or not.
+        QVERIFY(QFile::setPermissions(percorso("ingresso.nrd"), QFile::ReadOwner | QFile::ReadUser));
+
         QByteArray errori;
         QCOMPARE(esegui({"--language", "english", "--open", "ingresso.nrd", "--save", "uscita.nrd"}, &errori), 0);
         QCOMPARE(leggi(percorso("uscita.nrd")), inglese_);
-        QCOMPARE(leggi(percorso("ingresso.nrd")), inglese_);
+        QCOMPARE(leggi(percorso("ingresso.nrd")), italiano_);
+        QCOMPARE(esegui({"--language", "english", "--open", "ingresso.nrd", "--date", "2001-01-01", "--resolution",
+                         "20", "--export", "ingresso.svg"}, &errori), 0);
+        QVERIFY(QFileInfo(percorso("ingresso.svg")).size() > 0);
+        QCOMPARE(leggi(percorso("ingresso.nrd")), italiano_);
         QVERIFY(!QFile::exists(predefiniti()));
 
         QCOMPARE(esegui({"--language", "italiano", "--open", "uscita.nrd", "--save", "ritorno.nrd"}), 0);
@@ -297,11 +305,11 @@ private slots:
                                           << QStringList{"--date", "2001-01-01", "--resolution", "20",
                                                          "--export", "guasto/d.png"}
                                           << 1 << "No space left on device" << "d.png" << true;
-        // The conversion into the other language cannot be written: the file
-        // keeps its words and nothing is drawn from start values instead.
+        // A file in the other language is converted in memory: on a full
+        // disk it keeps its words, and only the output fails.
         QTest::newRow("disco pieno, conversione")
             << riempi << QStringList{"--language", "italiano", "--open", "guasto/en.nrd", "--yes", "--date",
-                                     "2001-01-01", "--resolution", "20", "--export", "c.svg"}
+                                     "2001-01-01", "--resolution", "20", "--export", "guasto/c.svg"}
             << 1 << "No space left on device" << "en.nrd" << true;
         QTest::newRow("file troppo grande per il limite")
             << "ulimit -f 1; trap '' XFSZ; " << QStringList{"--save", "guasto/a.nrd"} << 1 << "File too large"

@@ -361,6 +361,46 @@ private slots:
         QVERIFY(utente.voci.isEmpty());
     }
 
+    // Opened in the windows, a file that cannot be rewritten in the current
+    // language (here: a file size limit) is converted in memory and opened
+    // all the same, the user is told, and the file keeps its words; the
+    // command line's reading never writes at all.
+    void conversionenonscrivibile()
+    {
+        impostalingua(inglese);
+        Impostazioni scritte;
+        cambiatutto(scritte);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("nonscrivibile.nrd");
+        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        const QByteArray inglese_ = leggi(p);
+
+        impostalingua(italiano);
+        Impostazioni lette;
+        rlimit vecchio{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+        rlimit basso = vecchio;
+        basso.rlim_cur = 1024;
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
+        const EsitoFile esito = leggifile(lette, p, utente);
+        setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, segnale);
+        QVERIFY(esito.riuscito());
+        confronta(scritte, lette);
+        QVERIFY(!lette.modificato());
+        QCOMPARE(leggi(p), inglese_);
+        QCOMPARE(utente.testi(), QStringList{testo(testi::convertitoinmemoria)
+                                                 .arg(QDir::toNativeSeparators(p), QStringLiteral("File too large"))});
+
+        Impostazioni inmemoria;
+        InterlocutoreRegistrato zitto;
+        QVERIFY(leggifile(inmemoria, p, zitto, Conversione::inmemoria).riuscito());
+        confronta(scritte, inmemoria);
+        QCOMPARE(leggi(p), inglese_);
+        QVERIFY(zitto.voci.isEmpty());
+    }
+
     // Lines that are no setting lines, and chosen values that belong to no
     // row, pass through a conversion unchanged (the value keeps its line).
     void conversionealtrerighe()
@@ -518,6 +558,10 @@ private slots:
         QTest::newRow("coordinata senza emisfero") << QByteArray("latitude= 10 20 30 X") << "latitudine" << 0
                                                    << "45" << true;
         QTest::newRow("coordinata a sud") << QByteArray("latitude= 10 20 30 S") << "emis" << 1 << "1" << false;
+        // Hemisphere letters in either case.
+        QTest::newRow("sud minuscolo") << QByteArray("latitude= 10 20 30 s") << "emis" << 1 << "1" << false;
+        QTest::newRow("ovest minuscolo") << QByteArray("longitude= 10 20 30 w") << "emis" << 3 << "1" << false;
+        QTest::newRow("nord minuscolo") << QByteArray("latitude= 10 20 30 n") << "latitudine" << 0 << "10" << false;
         QTest::newRow("latitudine 100") << QByteArray("latitude= 100 26 15 N") << "latitudine" << 0 << "100"
                                         << false;
         QTest::newRow("gradi troppo lunghi") << QByteArray("latitude= 1234 20 30 N") << "latitudine" << 0 << "1234"
