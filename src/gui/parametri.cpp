@@ -19,6 +19,7 @@
 #include "gui/campi.h"
 #include "printing/carta.h"
 #include "resources/testi.h"
+#include "settings/controlli.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
@@ -287,6 +288,14 @@ void FinestraParametri::sceglicarattere(int id)
         imp_.impostacarattere(id, stringacarattere(*f));
     // Marked even when the dialog was cancelled.
     imp_.segnamodificato();
+}
+
+void FinestraParametri::mostraesito(const Esito& esito)
+{
+    if (esito.tab >= 0)
+        schedario_->setCurrentIndex(esito.tab);
+    if (esito.fuoco >= 0)
+        controllo(esito.fuoco)->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Menus -----------------------------------------------------------------

@@ -18,6 +18,7 @@ class QTabWidget;
 namespace tavo {
 
 class Impostazioni;
+struct Esito;
 class Interlocutore;
 
 class FinestraParametri : public QWidget {
@@ -32,6 +33,8 @@ public:
     void aggiornatab(int i);
     // The sheet values of the paper shown in dimp(0..2).
     void aggiornadimp();
+    // After a check stopped: its tab shown and its field focused.
+    void mostraesito(const Esito& esito);
 
     QAction* azione(const QString& nome) const;
     QTabWidget* schedario() const { return schedario_; }

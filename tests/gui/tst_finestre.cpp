@@ -11,16 +11,19 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "files/documento.h"
+#include "files/filedati.h"
 #include "files/predefiniti.h"
 #include "gui/campi.h"
 #include "gui/lingua.h"
 #include "gui/parametri.h"
 #include "gui/principale.h"
 #include "resources/testi.h"
+#include "settings/controlli.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
@@ -342,6 +345,56 @@ private slots:
         QCOMPARE(p->w<QComboBox>("cuof", 0)->currentText(), QStringLiteral("every 2 hours"));
         QCOMPARE(p->w<QComboBox>("gmt")->currentText(), QStringLiteral("+01.00"));
         QCOMPARE(p->w<QCheckBox>("leg", 4)->text(), QStringLiteral("GMT"));
+    }
+
+    // The File menu reaches the document: Save of a new document asks a
+    // name, Open shows a file's values as they stand, a file that is not
+    // ours changes nothing.
+    void comandifile()
+    {
+        QTemporaryDir cartella;
+        const QString nrd = cartella.filePath(QStringLiteral("venezia.nrd"));
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("x"));
+        QVERIFY(p->azione("azsalva")->isEnabled());
+        p->utente.file << nrd;
+        p->azione("azsalva")->trigger();
+        QCOMPARE(p->bus()->windowTitle(), nrd);
+        QVERIFY(!p->azione("azsalva")->isEnabled());
+
+        p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
+        const QString lontano = cartella.filePath(QStringLiteral("lontano.nrd"));
+        QVERIFY(scrivifile(p->imp, lontano, p->utente).riuscito());
+        p->azione("azcaricaavvio")->trigger();
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("45"));
+        QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(new)"));
+        p->utente.file << lontano;
+        p->azione("azapri")->trigger();
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("100"));
+        QCOMPARE(p->bus()->windowTitle(), lontano);
+
+        const QString estraneo = cartella.filePath(QStringLiteral("estraneo.nrd"));
+        QFile f(estraneo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a parameter file\r\n");
+        f.close();
+        const qsizetype messaggi = p->utente.testi().size();
+        p->utente.file << estraneo;
+        p->azione("azapri")->trigger();
+        QCOMPARE(p->utente.testi().size(), messaggi + 1);
+        QCOMPARE(p->bus()->windowTitle(), lontano);
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("100"));
+    }
+
+    // A stopped check puts the window on the culprit's tab and field.
+    void esito()
+    {
+        p->finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p->finestra));
+        p->bus()->schedario()->setCurrentIndex(4);
+        const int mar = Impostazioni::id("mar", 2);
+        p->bus()->mostraesito({false, 3, mar});
+        QCOMPARE(p->bus()->schedario()->currentIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), p->bus()->controllo(mar));
     }
 
     // Closing the frame directly asks once; Cancel keeps the program running.
