@@ -99,12 +99,25 @@ constexpr RigaParametri tabella[] = {
 };
 static_assert(std::size(tabella) == 57);
 
+// Every field a line reads or writes exists in the record.
+constexpr bool rigavalida(const RigaParametri& r)
+{
+    const int ultimo = r.forma == F::coordinata ? 2 : r.forma == F::oraminuti ? 1 : r.forma == F::opzione ? r.ultimo
+                                                                                                        : r.indice;
+    for (int i = r.indice; i <= ultimo; ++i)
+        if (!campi::esistecampo(r.campo, i))
+            return false;
+    return r.forma != F::coordinata
+           || (campi::esistecampo("emis", r.emisfero) && campi::esistecampo("emis", r.emisfero + 1));
+}
+static_assert(std::ranges::all_of(tabella, rigavalida));
+
 const QString intestazione = QStringLiteral("[TAVO.EXE 1.1]");
 const QString chiavelingua = QStringLiteral("ABC: ");
 const QString versione10 = QStringLiteral("file dati: TAVO.EXE 1.0");
 constexpr int si = 101, no = 102;
 
-Rif rif(const RigaParametri& r, int indice) { return Rif(r.campo, indice); }
+Rif rif(const RigaParametri& r, int indice) { return Rif(Impostazioni::id(r.campo, indice)); }
 Rif rif(const RigaParametri& r) { return rif(r, r.indice); }
 
 QString etichetta(const RigaParametri& r, int offset)

@@ -11,26 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/campi.h"
 #include "solar/sole.h"
 
 namespace tavo {
-
-enum class Tipo { testo, lista, opzione, spunta, colore, carattere };
-
-struct DescrizioneCampo {
-    std::string_view nome;
-    int indice;                  // -1 for a control that is not part of an indexed group
-    Tipo tipo;
-    int lunghezza = 0;           // text: maximum length, 0 = no limit
-    bool cifre = false;          // text: digits only
-    bool notifica = true;        // a change marks the settings changed
-    bool salvato = true;         // false for the display-only printer fields
-    int gruppo = -1;             // option: members of one group share this number
-    int didascalia = 0;          // option: caption text number (emis: 247..250)
-    int didascalia2 = 0;         // option: a second text appended after a blank
-    std::span<const int> righe{};  // list: text numbers of the rows, in order
-    std::span<const char16_t* const> righefisse{};  // list: fixed rows that are never translated
-};
 
 // Colour values: 24-bit RGB in one integer, red in the low byte.
 namespace colori {
@@ -45,13 +29,42 @@ inline constexpr int nero = 0;
 inline constexpr int arancio = 0x0080FF;
 }  // namespace colori
 
-// A reference to one field: `"luogo"` or `{"latitudine", 0}`, or a field
-// number taken from `Impostazioni::id`. An unknown name gives id -1, on which
-// every getter returns an empty value and every setter does nothing.
+// A field's name as written in code, checked while compiling: a misspelt
+// name does not build.
+struct NomeCampo {
+    std::string_view nome;
+    consteval NomeCampo(const char* n) : nome(n)
+    {
+        if (!campi::esistenome(nome))
+            throw "no field of this name";  // stops the compilation
+    }
+};
+
+// A reference to one field: `"luogo"` (checked while compiling, index
+// included), `{"latitudine", i}` (name checked while compiling, a missing
+// index stops the program in every build), or a field number from
+// `Impostazioni::id`, where -1 (unknown) makes every getter return an empty
+// value and every setter do nothing.
 struct Rif {
     int id;
     Rif(int numero) : id(numero) {}
-    Rif(const char* nome, int indice = -1);
+    template <std::size_t N>
+    consteval Rif(const char (&nome)[N]) : id(idcostante(nome))
+    {
+    }
+    Rif(NomeCampo nome, int indice);
+
+private:
+    static consteval int idcostante(std::string_view nome)
+    {
+        int i = 0;
+        for (const auto& d : campi::tabellacampi) {
+            if (d.nome == nome && d.indice == -1)
+                return i;
+            ++i;
+        }
+        throw "no field of this name without an index";
+    }
 };
 
 class Impostazioni : public QObject {
@@ -116,7 +129,9 @@ public:
     const Luogo& valoriluogo() const { return luogo_; }
     void impostavaloriluogo(const Luogo& luogo) { luogo_ = luogo; }
 
-    // Selected tab of the parameter window, as last requested by code.
+    // Selected tab of the parameter window, as last requested by code: the
+    // start values show the first tab. (A check's stop reports its tab in
+    // its outcome instead.)
     int tab() const { return tab_; }
     void mostratab(int tab);
 

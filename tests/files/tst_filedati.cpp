@@ -279,7 +279,7 @@ private slots:
         const auto tabella = righeparametri();
         for (int i = 0; i < int(tabella.size()); ++i) {
             const auto& r = tabella[std::size_t(i)];
-            const int n = r.forma == Forma::lista ? int(imp.righe(Rif(r.campo, r.indice)).size())
+            const int n = r.forma == Forma::lista ? int(imp.righe(Rif(Impostazioni::id(r.campo, r.indice))).size())
                           : r.forma == Forma::sino ? 2
                           : r.forma == Forma::opzione ? r.ultimo + 1
                           : r.forma == Forma::coordinata ? 2
@@ -298,9 +298,9 @@ private slots:
         QVERIFY(imp.impostatesto({"longitudine", 2}, QStringLiteral("7")));  // "07" is written as 7
         const auto imposta = [&](Impostazioni& s) {
             switch (r.forma) {
-            case Forma::lista: QVERIFY(s.impostariga(Rif(r.campo, r.indice), valore)); break;
-            case Forma::sino: s.impostaspunta(Rif(r.campo, r.indice), valore); break;
-            case Forma::opzione: s.scegli(Rif(r.campo, valore)); break;
+            case Forma::lista: QVERIFY(s.impostariga(Rif(Impostazioni::id(r.campo, r.indice)), valore)); break;
+            case Forma::sino: s.impostaspunta(Rif(Impostazioni::id(r.campo, r.indice)), valore); break;
+            case Forma::opzione: s.scegli(Rif(Impostazioni::id(r.campo, valore))); break;
             default: s.scegli(Rif("emis", r.emisfero + valore)); break;
             }
         };
@@ -543,7 +543,7 @@ private slots:
         const EsitoFile esito = leggifile(imp, p, utente);
         QVERIFY(esito.riuscito());
         const QByteArray n = campo.toLatin1();
-        QCOMPARE(valorecampo(imp, Rif(n.constData(), indice).id), atteso);
+        QCOMPARE(valorecampo(imp, Rif(Impostazioni::id(n.constData(), indice)).id), atteso);
         // The reader tells nobody itself: its callers report the lines.
         QVERIFY(utente.voci.isEmpty());
         if (scartata) {

@@ -49,7 +49,7 @@ private slots:
         QSignalSpy salva(&imp, &Impostazioni::abilitasalva);
         QSignalSpy valori(&imp, &Impostazioni::valorecambiato);
         const QByteArray n = nome.toLatin1();
-        const Rif campo(n.constData(), indice);
+        const Rif campo(Impostazioni::id(n.constData(), indice));
         switch (Impostazioni::descrizione(campo).tipo) {
         case Tipo::testo: QVERIFY(imp.impostatesto(campo, QStringLiteral("3"))); break;
         case Tipo::lista: QVERIFY(imp.impostariga(campo, 2)); break;
@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, abilitante);
         QFETCH(int, altra);
         const QByteArray n = principale.toLatin1();
-        const Rif p(n.constData(), 0), s(n.constData(), 1);
+        const Rif p(Impostazioni::id(n.constData(), 0)), s(Impostazioni::id(n.constData(), 1));
         Impostazioni imp;
         caricaavvio(imp);
         QVERIFY(imp.abilitato(s));
@@ -184,7 +184,7 @@ private slots:
         Impostazioni imp;
         caricaavvio(imp);
         const QByteArray n = nome.toLatin1();
-        const Rif campo(n.constData(), indice);
+        const Rif campo(Impostazioni::id(n.constData(), indice));
         QCOMPARE(Impostazioni::testodigitabile(campo, valore), digitabile);
         QVERIFY(imp.impostatesto(campo, valore));
         QCOMPARE(imp.testo(campo), valore);
