@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "settings/impostazioni.h"
@@ -20,18 +19,6 @@ QFont Carattere::font() const
     f.setBold(grassetto);
     f.setItalic(corsivo);
     return f;
-}
-
-QString stringacarattere(const QFont& font)
-{
-    char dimensione[32];
-    const char* fine = std::to_chars(dimensione, dimensione + sizeof dimensione, float(font.pointSizeF())).ptr;
-    QString s = font.family() + QStringLiteral(", ") + QString::fromLatin1(dimensione, fine - dimensione);
-    if (font.bold())
-        s += QStringLiteral(", B");
-    if (font.italic())
-        s += QStringLiteral(", I");
-    return s;
 }
 
 Carattere leggicarattere(const QString& stringa)

@@ -33,9 +33,6 @@ struct Carattere {
     bool operator==(const Carattere&) const = default;
 };
 Carattere leggicarattere(const QString& stringa);
-// The font string of a chosen font: its size as a single-precision number in
-// shortest form ("12", "10.5"), then ", B" and ", I".
-QString stringacarattere(const QFont& font);
 
 // Roman numeral of n from the fixed tables (1..24; 0 and others give ""),
 // four written IIII or IV.

@@ -9,11 +9,12 @@
 #include "drawing/primitive.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
+#include "settings/modifica.h"
 
 namespace tavo {
 
-CampoTesto::CampoTesto(int lunghezza, bool cifre, Interlocutore& utente, QWidget* parent)
-    : QLineEdit(parent), lunghezza_(lunghezza), cifre_(cifre), utente_(utente)
+CampoTesto::CampoTesto(int id, Interlocutore& utente, QWidget* parent)
+    : QLineEdit(parent), id_(id), utente_(utente)
 {
     // No setMaxLength: Qt would cut a longer value set by code.
 }
@@ -21,27 +22,26 @@ CampoTesto::CampoTesto(int lunghezza, bool cifre, Interlocutore& utente, QWidget
 void CampoTesto::keyPressEvent(QKeyEvent* evento)
 {
     const QString scritto = evento->text();
-    // Only printable characters are filtered: Backspace, Tab, Enter and the
-    // editing shortcuts keep their usual meaning.
-    if (scritto.size() == 1 && scritto[0].isPrint()) {
-        QChar c = scritto[0];
-        if (cifre_ && (c < QLatin1Char('0') || c > QLatin1Char('9'))) {
-            utente_.beep();
-            evento->accept();
-            return;
-        }
-        if (lunghezza_ > 0 && text().size() - selectedText().size() >= lunghezza_) {
-            evento->accept();
-            return;
-        }
-        // A double quote would end the value early in a parameter file.
-        if (!cifre_ && c == QLatin1Char('"')) {
-            insert(QStringLiteral("'"));
-            evento->accept();
-            return;
-        }
+    // Only printable characters and Backspace are filtered: Tab, Enter and
+    // the editing shortcuts keep their usual meaning.
+    if (scritto.size() != 1 || !(scritto[0].isPrint() || scritto[0] == QChar(8))) {
+        QLineEdit::keyPressEvent(evento);
+        return;
     }
-    QLineEdit::keyPressEvent(evento);
+    const std::optional<QChar> c = filtratasto(id_, scritto[0]);
+    if (!c) {
+        utente_.beep();
+        evento->accept();
+        return;
+    }
+    if (*c == QChar(8)) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    const int lunghezza = Impostazioni::descrizione(id_).lunghezza;
+    if (lunghezza == 0 || text().size() - selectedText().size() < lunghezza)
+        insert(QString(*c));
+    evento->accept();
 }
 
 void CampoTesto::focusInEvent(QFocusEvent* evento)

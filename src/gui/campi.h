@@ -10,21 +10,20 @@ namespace tavo {
 class Impostazioni;
 class Interlocutore;
 
-// A text field of the settings. Typing is filtered (digits only, or a double
-// quote turned into an apostrophe) and held to the field's maximum length;
+// A text field of the settings (field `id`). Typing goes through the key
+// filter (a refused key beeps) and is held to the field's maximum length;
 // text set by code is shown whole, whatever its length. Focus selects all.
 class CampoTesto : public QLineEdit {
     Q_OBJECT
 public:
-    CampoTesto(int lunghezza, bool cifre, Interlocutore& utente, QWidget* parent = nullptr);
+    CampoTesto(int id, Interlocutore& utente, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
 
 private:
-    int lunghezza_;
-    bool cifre_;
+    int id_;
     Interlocutore& utente_;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/parametri.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include "settings/controlli.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
+#include "settings/modifica.h"
 
 namespace tavo {
 namespace {
@@ -180,18 +182,19 @@ QWidget* FinestraParametri::creacampo(int id)
             l->setMinimumWidth(90);
             return l;
         }
-        auto* e = new CampoTesto(d.lunghezza, d.cifre, utente_);
+        auto* e = new CampoTesto(id, utente_);
         if (d.lunghezza > 0)
             e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(d.lunghezza + 1, QLatin1Char('0'))) + 14);
         connect(e, &QLineEdit::textEdited, this, [this, id, e](const QString& t) {
-            // A paste may bring what typing could not; the record refuses it.
-            const auto& c = Impostazioni::descrizione(id);
-            const QString prima = imp_.testo(id);
-            bool cifre = true;
-            for (QChar ch : t)
-                cifre = cifre && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-            const bool troppo = c.lunghezza > 0 && t.size() > c.lunghezza && t.size() > prima.size();
-            if ((c.cifre && !cifre) || troppo || !imp_.impostatesto(id, t)) {
+            // A paste may bring what typing could not: it is taken back. A
+            // value too long from a file may still be shortened.
+            const bool accorcia = t.size() < imp_.testo(id).size()
+                                  && std::all_of(t.begin(), t.end(), [id](QChar c) {
+                                         return Impostazioni::testodigitabile(id, QString(c));
+                                     });
+            if (Impostazioni::testodigitabile(id, t) || accorcia) {
+                imp_.impostatesto(id, t);
+            } else {
                 const int cursore = e->cursorPosition();
                 aggiorna(id);
                 e->setCursorPosition(std::min(cursore, int(e->text().size())));
@@ -233,14 +236,14 @@ QWidget* FinestraParametri::creacampo(int id)
     }
     case Tipo::colore: {
         auto* c = new Campione(imp_, id);
-        connect(c, &Campione::clicked, this, [this, id] { sceglicolore(id); });
+        connect(c, &Campione::clicked, this, [this, id] { cliccacolore(imp_, id, utente_); });
         return c;
     }
     case Tipo::carattere: {
         auto* c = new CampoCarattere;
         const bool grande = d.nome == "carnord" || d.nome == "legcar";
         c->setFont(arial(grande ? 11.25 : 9.75));
-        connect(c, &CampoCarattere::clicked, this, [this, id] { sceglicarattere(id); });
+        connect(c, &CampoCarattere::clicked, this, [this, id] { cliccacarattere(imp_, id, utente_); });
         return c;
     }
     }
@@ -271,23 +274,6 @@ void FinestraParametri::aggiorna(int id)
         w->updateGeometry();
         break;
     }
-}
-
-void FinestraParametri::sceglicolore(int id)
-{
-    if (const auto c = utente_.sceglicolore(imp_.colore(id))) {
-        imp_.impostacolore(id, *c);
-        imp_.segnamodificato();
-    }
-}
-
-void FinestraParametri::sceglicarattere(int id)
-{
-    if (const auto f = utente_.sceglicarattere(leggicarattere(imp_.carattere(id)).font());
-        f && !f->family().isEmpty())
-        imp_.impostacarattere(id, stringacarattere(*f));
-    // Marked even when the dialog was cancelled.
-    imp_.segnamodificato();
 }
 
 void FinestraParametri::mostraesito(const Esito& esito)

@@ -48,8 +48,6 @@ private:
     void creacampi();
     QWidget* creacampo(int id);
     void aggiorna(int id);  // record -> control
-    void sceglicolore(int id);
-    void sceglicarattere(int id);
     void creamenu();
     void creaschede();
 

@@ -45,33 +45,6 @@ private slots:
         QCOMPARE(f.pointSizeF(), dimensione);
     }
 
-    // The string of a chosen font: sizes in their shortest single-precision form.
-    void stringacarattere_data()
-    {
-        QTest::addColumn<double>("dimensione");
-        QTest::addColumn<bool>("grassetto");
-        QTest::addColumn<bool>("corsivo");
-        QTest::addColumn<QString>("attesa");
-        QTest::newRow("whole size") << 12.0 << false << false << "Arial, 12";
-        QTest::newRow("bold") << 10.0 << true << false << "Arial, 10, B";
-        QTest::newRow("half, bold italic") << 10.5 << true << true << "Arial, 10.5, B, I";
-        QTest::newRow("italic") << 9.75 << false << true << "Arial, 9.75, I";
-        QTest::newRow("not exact in binary") << 10.1 << false << false << "Arial, 10.1";
-    }
-    void stringacarattere()
-    {
-        QFETCH(double, dimensione);
-        QFETCH(bool, grassetto);
-        QFETCH(bool, corsivo);
-        QFETCH(QString, attesa);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSizeF(dimensione);
-        f.setBold(grassetto);
-        f.setItalic(corsivo);
-        QCOMPARE(tavo::stringacarattere(f), attesa);
-        QCOMPARE(leggicarattere(attesa).font().pointSizeF(), f.pointSizeF());
-    }
-
     // Hour numbers and the colour they leave in force (-1: unchanged).
     void testoora_data()
     {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -191,6 +192,15 @@ private slots:
         QTest::keyClick(lat, Qt::Key_Backspace);
         QCOMPARE(lat->text(), QStringLiteral("10"));
         QCOMPARE(p->imp.testo({"latitudine", 0}), QStringLiteral("10"));
+
+        // Pasting is held to the same rules as typing.
+        for (const auto& [incollato, atteso] : {std::pair{"4x", "10"}, {"123", "10"}, {"44", "44"}}) {
+            lat->selectAll();
+            QApplication::clipboard()->setText(QLatin1String(incollato));
+            lat->paste();
+            QCOMPARE(lat->text(), QLatin1String(atteso));
+            QCOMPARE(p->imp.testo({"latitudine", 0}), QLatin1String(atteso));
+        }
     }
 
     // Focus selects the whole text, so typing replaces it.
@@ -263,14 +273,15 @@ private slots:
         QFETCH(int, indice);
         QFETCH(bool, segna);
         const QByteArray n = nome.toLatin1();
-        QWidget* w = p->w(n.constData(), indice);
+        const int id = Impostazioni::id(n.constData(), indice);
+        QWidget* w = p->bus()->controllo(id);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->selectAll();
             QTest::keyClick(e, Qt::Key_1);
-            QCOMPARE(p->imp.testo({n.constData(), indice}), QStringLiteral("1"));
+            QCOMPARE(p->imp.testo(id), QStringLiteral("1"));
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             scegliriga(c, 2);
-            QCOMPARE(p->imp.riga({n.constData(), indice}), 2);
+            QCOMPARE(p->imp.riga(id), 2);
         } else {
             auto* b = qobject_cast<QAbstractButton*>(w);
             const bool prima = b->isChecked();
