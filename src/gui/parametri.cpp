@@ -121,6 +121,7 @@ FinestraParametri::FinestraParametri(Impostazioni& imp, Interlocutore& utente, Q
 
     setWindowTitle(testo(122));
     impostabus();
+    aggiornadimp();
     aggiornatab(0);
 
     QAction* salva = azione(QStringLiteral("azsalva"));
@@ -551,7 +552,6 @@ void FinestraParametri::impostabus()
         c->addItems(imp_.righe(id));
         c->setCurrentIndex(imp_.riga(id));
     }
-    aggiornadimp();
 }
 
 void FinestraParametri::aggiornadimp()

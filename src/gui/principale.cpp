@@ -57,6 +57,11 @@ void FinestraPrincipale::avvia()
     QMdiSubWindow* sotto = area_->addSubWindow(
         bus_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sotto->move(10, 10);
+    // The sheet values follow the paper each time the window comes forward.
+    connect(area_, &QMdiArea::subWindowActivated, bus_, [this, sotto](QMdiSubWindow* attiva) {
+        if (attiva == sotto)
+            bus_->aggiornadimp();
+    });
     bus_->show();
     QApplication::restoreOverrideCursor();
 }
