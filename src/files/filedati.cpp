@@ -370,7 +370,7 @@ void segnalascartate(Interlocutore& utente, const EsitoFile& esito)
     if (esito.scartate.isEmpty())
         return;
     utente.avvisa(testo(255),
-                  inseriscinome(testo(testorighescartate), QDir::toNativeSeparators(esito.percorso)) + QChar('\n')
+                  testo(testi::righescartate).arg(QDir::toNativeSeparators(esito.percorso)) + QChar('\n')
                       + esito.scartate.join(QChar('\n')),
                   Icona::esclamazione);
 }
@@ -422,6 +422,9 @@ EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& u
         EsitoFile convertito = convertilingua(percorso, esito.lingua);
         if (convertito.riuscito())
             convertito = leggirighe(percorso, righe);
+        // What was written is checked again like any file read.
+        if (convertito.riuscito() && riconoscilingua(righe) != lingua())
+            convertito.stato = EsitoFile::rifiutato;
         if (!convertito.riuscito()) {
             segnalaesito(utente, convertito, convertito.stato == EsitoFile::errore);
             convertito.lingua = esito.lingua;
