@@ -1,6 +1,7 @@
 #include "gui/lingua.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -121,8 +122,12 @@ FinestraLingua::FinestraLingua(QWidget* parent) : QDialog(parent)
             QApplication::restoreOverrideCursor();
         });
     }
-    // No French texts yet: the flag is shown but cannot be chosen.
-    findChild<Bandiera*>(QStringLiteral("bandiera_2"))->setEnabled(false);
+    // A language can be chosen only once the whole table speaks it.
+    const auto testi = tabellatesti();
+    const bool francese = std::all_of(testi.begin(), testi.end(), [](const Testo& t) {
+        return t.francese && *t.francese;
+    });
+    findChild<Bandiera*>(QStringLiteral("bandiera_2"))->setEnabled(francese);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

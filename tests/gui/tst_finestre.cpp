@@ -425,22 +425,33 @@ private slots:
         QCOMPARE(p->domande(), 2);
     }
 
-    // The language window: flags in order, the French one disabled.
+    // The language window: a click on flag k chooses language k + 1; closing
+    // it chooses nothing.
+    void finestralingua_data()
+    {
+        QTest::addColumn<int>("bandiera");
+        QTest::addColumn<int>("lingua");
+        QTest::newRow("Italian") << 0 << italiano;
+        QTest::newRow("British") << 1 << inglese;
+        QTest::newRow("French") << 2 << francese;
+        QTest::newRow("closed") << -1 << nessunalingua;
+    }
     void finestralingua()
     {
+        QFETCH(int, bandiera);
+        QFETCH(int, lingua);
         FinestraLingua abc;
         QCOMPARE(abc.windowTitle(), QStringLiteral("ABC - TAVO.EXE 1.1"));
-        QVERIFY(abc.findChild<Bandiera*>(QStringLiteral("bandiera_0"))->isEnabled());
-        QVERIFY(!abc.findChild<Bandiera*>(QStringLiteral("bandiera_2"))->isEnabled());
         abc.show();
-        abc.findChild<Bandiera*>(QStringLiteral("bandiera_1"))->click();
-        QCOMPARE(abc.scelta(), inglese);
+        if (bandiera < 0) {
+            abc.close();
+        } else {
+            auto* b = abc.findChild<Bandiera*>(QStringLiteral("bandiera_%1").arg(bandiera));
+            QVERIFY(b->isEnabled());
+            b->click();
+        }
+        QCOMPARE(abc.scelta(), lingua);
         QVERIFY(!abc.isVisible());
-
-        FinestraLingua chiusa;
-        chiusa.show();
-        chiusa.close();
-        QCOMPARE(chiusa.scelta(), nessunalingua);
     }
 
     // The flags' colours stand where they belong at any scale.
