@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tavo")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavo.svg")));
     tavo::Impostazioni impostazioni;
     tavo::InterlocutoreFinestre utente;
     tavo::Documento documento(impostazioni, utente);

@@ -418,11 +418,18 @@ private slots:
         QCOMPARE(p->domande(), 1);
         QVERIFY(p->imp.modificato());
 
+        // Closing the parameter window is Exit: the program asks, and goes
+        // on with its window after Cancel.
+        p->utente.risposte3 << Risposta::annulla;
+        QVERIFY(!p->bus()->close());
+        QVERIFY(p->bus()->isVisible());
+        QCOMPARE(p->domande(), 2);
+
         // Exit leads to the same close request, with one prompt.
         p->utente.risposte3 << Risposta::no;
         p->azione("azesci")->trigger();
         QVERIFY(!p->finestra.isVisible());
-        QCOMPARE(p->domande(), 2);
+        QCOMPARE(p->domande(), 3);
     }
 
     // The language window: a click on flag k chooses language k + 1; closing
