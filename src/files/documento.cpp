@@ -152,8 +152,7 @@ bool Documento::salvacambiamenti()
     case Risposta::si:
         break;
     }
-    const QString percorso = nuovo() ? sceglinome() : percorso_;
-    return !percorso.isEmpty() && scrivi(percorso);
+    return salvadocumento();
 }
 
 QString Documento::sceglinome() { return utente_.sceglifilesalva(dialogosalva()); }

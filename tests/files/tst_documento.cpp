@@ -70,6 +70,12 @@ class TestDocumento : public QObject {
         }
         // An edit by the user.
         void modifica() { QVERIFY(imp.impostatesto("luogo", QStringLiteral("Roma"))); }
+        // The document attached to a file of that name holding place Oslo.
+        void allega(const QString& percorso)
+        {
+            scrivi(percorso, file("english", "place= Oslo\n"));
+            QVERIFY(doc.aprifile(percorso));
+        }
     };
 
 private slots:
@@ -192,8 +198,7 @@ private slots:
         QFETCH(bool, salvato);
         Programma p;
         const QString documento = percorso("uscita.nrd");
-        scrivi(documento, file("english", "place= Oslo\n"));
-        QVERIFY(p.doc.aprifile(documento));
+        p.allega(documento);
         scrivi(predefiniti, file("italiano", "localit\xE0= Roma\n"));
         const QByteArray primadoc = leggi(documento), primapred = leggi(predefiniti);
         if (modificato)
@@ -358,8 +363,7 @@ private slots:
         QFETCH(QString, luogo);
         Programma p;
         const QString documento = percorso("nuovo.nrd");
-        scrivi(documento, file("english", "place= Oslo\n"));
-        QVERIFY(p.doc.aprifile(documento));
+        p.allega(documento);
         if (!predefiniti.isNull())
             scrivi(this->predefiniti, predefiniti);
         QVERIFY(p.imp.impostatesto("luogo", QStringLiteral("Lima")));
@@ -372,6 +376,27 @@ private slots:
         QVERIFY(!p.imp.modificato());
         QVERIFY(!p.imp.salvabile());
         QVERIFY(leggi(documento).contains("place= Oslo\r\n"));
+    }
+
+    // New with a defaults file that is not ours: the reader's message, and
+    // the document stays as it was (the file too: only the start-up moves
+    // it aside).
+    void nuovopredefinitirifiutati()
+    {
+        Programma p;
+        const QString documento = percorso("resta.nrd");
+        p.allega(documento);
+        const QByteArray estraneo("[sezione]\r\nchiave=valore\r\n");
+        scrivi(predefiniti, estraneo);
+        p.modifica();
+        p.utente.risposte3 << Risposta::no;
+        QVERIFY(!p.doc.nuovodocumento());
+        QCOMPARE(p.utente.testi().size(), 2);
+        QVERIFY(p.utente.testi().last().contains(QDir::toNativeSeparators(predefiniti)));
+        QCOMPARE(p.imp.testo("luogo"), QStringLiteral("Roma"));
+        QCOMPARE(p.doc.nome(), documento);
+        QCOMPARE(leggi(predefiniti), estraneo);
+        QVERIFY(!QFile::exists(predefiniti + ".invalid"));
     }
 
     // A cancelled prompt stops New, Open, Load start values and the
@@ -543,10 +568,8 @@ private slots:
         QFETCH(bool, allegato);
         Programma p;
         const QString documento = percorso("stessa.nrd");
-        if (allegato) {
-            scrivi(documento, file("english", "place= Oslo\n"));
-            QVERIFY(p.doc.aprifile(documento));
-        }
+        if (allegato)
+            p.allega(documento);
         QSignalSpy lingue(&avvisolingua(), &AvvisoLingua::linguacambiata);
         QSignalSpy nomi(&p.doc, &Documento::nomecambiato);
         QSignalSpy valori(&p.imp, &Impostazioni::valorecambiato);
@@ -565,8 +588,7 @@ private slots:
     {
         Programma p;
         const QString documento = percorso("percorso.nrd");
-        scrivi(documento, file("english", "place= Oslo\n"));
-        QVERIFY(p.doc.aprifile(documento));
+        p.allega(documento);
         QSignalSpy nomi(&p.doc, &Documento::nomecambiato);
         p.utente.lingue << italiano;
         QVERIFY(p.doc.cambialingua());

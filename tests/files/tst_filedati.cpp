@@ -1,8 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/filedati.h"
@@ -17,6 +21,20 @@ QByteArray leggi(const QString& percorso)
 {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// What a path holds: a regular file's bytes, or what kind of thing it is
+// (without opening it: a FIFO would block).
+QByteArray come(const QString& percorso)
+{
+    const QFileInfo info(percorso);
+    if (info.isSymLink())
+        return "<link to " + QFile::encodeName(info.symLinkTarget()) + '>';
+    if (info.isDir())
+        return "<folder>";
+    if (!info.exists())
+        return "<missing>";
+    return info.isFile() ? leggi(percorso) : QByteArray("<special>");
 }
 
 void scrivi(const QString& percorso, const QByteArray& dati)
@@ -612,6 +630,77 @@ private slots:
         QVERIFY(leggifile(lette, p, utente).riuscito());
         QCOMPARE(lette.testo("luogo"), luogo);
         confronta(imp, lette);
+    }
+
+    // Paths that are not regular files, and files that vanish or hit a size
+    // limit: the message names the path and the reason, and the settings,
+    // the changed flag and whatever the path held stay as they were.
+    void guasti_data()
+    {
+        QTest::addColumn<QString>("preparazione");  // "dir", "fifo", "link", "limit" or ""
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("scrittura");
+        QTest::addColumn<int>("motivo");      // our reason's text number, or 0 for the system's
+        QTest::addColumn<QString>("sistema"); // the system's reason
+        const int speciale = testi::nonordinario;
+        QTest::newRow("scrivere in una cartella") << "dir" << "c.nrd" << true << speciale << "";
+        QTest::newRow("scrivere in una FIFO") << "fifo" << "f.nrd" << true << speciale << "";
+        QTest::newRow("scrivere su una periferica") << "link" << "l.nrd" << true << speciale << "";
+        QTest::newRow("scrivere oltre il limite") << "limit" << "v.nrd" << true << 0 << "File too large";
+        QTest::newRow("leggere una cartella") << "dir" << "c.nrd" << false << speciale << "";
+        QTest::newRow("leggere una FIFO") << "fifo" << "f.nrd" << false << speciale << "";
+        QTest::newRow("leggere una periferica") << "link" << "l.nrd" << false << speciale << "";
+        QTest::newRow("leggere un file sparito") << "" << "sparito.nrd" << false << 0 << "No such file or directory";
+    }
+    void guasti()
+    {
+        QFETCH(QString, preparazione);
+        QFETCH(QString, nome);
+        QFETCH(bool, scrittura);
+        QFETCH(int, motivo);
+        QFETCH(QString, sistema);
+        impostalingua(inglese);
+        const QString p = percorso(nome);
+        QFile::remove(p);
+        QDir(p).removeRecursively();
+        if (preparazione == "dir")
+            QVERIFY(QDir().mkpath(p));
+        else if (preparazione == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(p).constData(), 0600), 0);
+        else if (preparazione == "link")
+            QVERIFY(QFile::link("/dev/zero", p));
+        else if (preparazione == "limit")
+            scrivi(p, QByteArray(3000, 'v'));
+        const QByteArray prima = come(p);
+
+        Impostazioni imp, attese;
+        cambiatutto(imp);
+        cambiatutto(attese);
+        imp.segnamodificato();
+        InterlocutoreRegistrato utente;
+        EsitoFile esito;
+        if (preparazione == "limit") {
+            // The limit binds only while the write runs; the signal it would
+            // send is ignored, so the write itself must fail.
+            rlimit vecchio{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+            rlimit basso = vecchio;
+            basso.rlim_cur = 1024;
+            const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
+            esito = scrivifile(imp, p, utente);
+            setrlimit(RLIMIT_FSIZE, &vecchio);
+            std::signal(SIGXFSZ, segnale);
+        } else {
+            esito = scrittura ? scrivifile(imp, p, utente) : leggifile(imp, p, utente);
+        }
+        QCOMPARE(esito.stato, EsitoFile::errore);
+        QCOMPARE(utente.testi(), QStringList{QDir::toNativeSeparators(p) + '\n' + (motivo ? testo(motivo) : sistema)});
+        QVERIFY(imp.modificato());
+        confronta(attese, imp);
+        QCOMPARE(come(p), prima);
+        QStringList accanto = QDir(cartella.path()).entryList({nome + "*"}, QDir::AllEntries | QDir::System);
+        QCOMPARE(accanto, preparazione.isEmpty() ? QStringList() : QStringList{nome});
     }
 
     void scritturafallita()
