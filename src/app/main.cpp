@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QIcon>
+#include <cstdio>
 
 #include "app/rigacomando.h"
+#include "files/documento.h"
+#include "gui/dialoghi.h"
+#include "gui/principale.h"
+#include "settings/impostazioni.h"
 
 int main(int argc, char** argv)
 {
@@ -33,11 +37,19 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Qt aborts when it cannot reach a display: say so plainly instead.
+    if (const QString manca = tavo::mancadisplay(); !manca.isEmpty()) {
+        std::fprintf(stderr, "tavo: %s\n", qPrintable(manca));
+        return 1;
+    }
     QApplication app(argc, argv);
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("TAVO.EXE 1.1"));
-    finestra.setCentralWidget(new QMdiArea(&finestra));
-    finestra.resize(1000, 700);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavo.svg")));
+    tavo::Impostazioni impostazioni;
+    tavo::InterlocutoreFinestre utente;
+    tavo::Documento documento(impostazioni, utente);
+    tavo::FinestraPrincipale finestra(documento, utente);
+    utente.impostagenitore(&finestra);
     finestra.show();
+    finestra.avvia();
     return app.exec();
 }
