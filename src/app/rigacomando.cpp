@@ -46,7 +46,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                                     "without any window; otherwise it opens the program."));
     const QCommandLineOption aiuto = parser.addHelpOption();
     const QCommandLineOption lingua(QStringLiteral("language"),
-                                    QStringLiteral("Language of the output and messages: italiano or english "
+                                    QStringLiteral("Language of the output and messages: italiano, english or fran\u00e7ais (or francais) "
                                                    "(default: the defaults file's, else english)."),
                                     QStringLiteral("name"));
     const QCommandLineOption apri(QStringLiteral("open"),
@@ -102,8 +102,10 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
 
     int numerolinguascelta = nessunalingua;
     if (parser.isSet(lingua)) {
-        numerolinguascelta = numerolingua(parser.value(lingua));
-        if (numerolinguascelta != italiano && numerolinguascelta != inglese) {
+        // "francais" for keyboards without "ç".
+        const QString nome = parser.value(lingua);
+        numerolinguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
+        if (numerolinguascelta == nessunalingua) {
             errori << testo(testi::linguasconosciuta).arg(parser.value(lingua)) << Qt::endl;
             return rifiutato;
         }

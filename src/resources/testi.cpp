@@ -287,7 +287,7 @@ constexpr Testo aggiunti[] = {
      u"Argument inattendu : %1"},
     {1020, u"--%1 richiede --export.", u"--%1 needs --export.",
      u"--%1 demande --export."},
-    {1021, u"Lingua sconosciuta: %1 (italiano o english).", u"Unknown language: %1 (italiano or english).",
+    {1021, u"Lingua sconosciuta: %1 (italiano, english o français).", u"Unknown language: %1 (italiano, english or français).",
      u"Langue inconnue : %1 (italiano, english ou français)."},
     {1022, u"Data errata: %1 (AAAA-MM-GG).", u"Bad date: %1 (YYYY-MM-DD).",
      u"Date erronée : %1 (AAAA-MM-JJ)."},

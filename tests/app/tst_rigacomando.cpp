@@ -243,6 +243,22 @@ private slots:
         QVERIFY2(errori.isEmpty(), errori.constData());
     }
 
+    // French files: the language line in the single-byte code page, and the
+    // language named with or without its cedilla; a French file opened in
+    // Italian comes out as the Italian writer gives it.
+    void francese_()
+    {
+        QCOMPARE(esegui({"--language", "fran\u00e7ais", "--save", "fr.nrd"}), 0);
+        const QByteArray francese_ = leggi(percorso("fr.nrd"));
+        QVERIFY(francese_.startsWith("[TAVO.EXE 1.1]\r\nABC: fran\xE7" "ais\r\nlieu= Venezia - San Marco\r\n"));
+        QCOMPARE(esegui({"--language", "francais", "--save", "fr2.nrd"}), 0);
+        QCOMPARE(leggi(percorso("fr2.nrd")), francese_);
+        QCOMPARE(esegui({"--language", "italiano", "--open", "fr.nrd", "--save", "it.nrd"}), 0);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QCOMPARE(leggi(percorso("it.nrd")), scritto(imp, italiano, "it-atteso.nrd"));
+    }
+
     // The file on standard output is the file --save writes, byte for byte;
     // --version names the program.
     void uscitastandard()

@@ -332,6 +332,17 @@ private slots:
         applicarighe(lette, inglesi);
         confronta(imp, lette);
         QCOMPARE(convertirighe(inglesi, inglese, italiano), italiane);
+
+        // Through French as well: Italian, French, English, Italian, each
+        // step exactly what the writer gives in that language.
+        const QStringList francesi = convertirighe(italiane, italiano, francese);
+        impostalingua(francese);
+        QCOMPARE(francesi.mid(2), righeimpostazioni(imp).mid(2));
+        Impostazioni francese_;
+        QVERIFY(applicarighe(francese_, francesi).isEmpty());
+        confronta(imp, francese_);
+        QCOMPARE(convertirighe(francesi, francese, inglese), inglesi);
+        QCOMPARE(convertirighe(convertirighe(francesi, francese, inglese), inglese, italiano), italiane);
     }
 
     // An English file opened in Italian is rewritten in Italian on disk;
