@@ -58,6 +58,9 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                                   "(- for standard output)."),
                                    QStringLiteral("file"));
     const QCommandLineOption versione(QStringLiteral("version"), QStringLiteral("Show the program's name and version."));
+    const QCommandLineOption guida(QStringLiteral("help-file"),
+                                   QStringLiteral("Show what each line of a settings file accepts, in the chosen "
+                                                  "language."));
     const QCommandLineOption esportazione(QStringLiteral("export"),
                                           QStringLiteral("Draw the dial into a .pdf, .svg or .png file."),
                                           QStringLiteral("file"));
@@ -72,7 +75,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     const QCommandLineOption risoluzione(QStringLiteral("resolution"),
                                         QStringLiteral("Dots per inch (default: 300)."), QStringLiteral("dpi"));
     const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
-    parser.addOptions({versione, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
+    parser.addOptions({versione, guida, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);
@@ -111,6 +114,9 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         }
         impostalingua(numerolinguascelta);
     }
+
+    if (parser.isSet(guida))
+        return mostra(guidafile().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
     if (!parser.positionalArguments().isEmpty()) {
         errori << testo(testi::argomentoinatteso).arg(parser.positionalArguments().first()) << Qt::endl;

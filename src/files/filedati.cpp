@@ -389,6 +389,45 @@ EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& 
     return esito;
 }
 
+QStringList guidafile()
+{
+    const int offset = offsetlingua();
+    QStringList guida;
+    for (const auto& r : tabella) {
+        QString cosa;
+        QStringList scelte;
+        switch (r.forma) {
+        case F::testo: cosa = testo(testi::formatesto); break;
+        case F::coordinata: {
+            cosa = testo(testi::formacoordinata);
+            for (int i = 0; i < 2; ++i)
+                scelte << didascalia(Rif("emis", r.emisfero + i), offset);
+            break;
+        }
+        case F::lista:
+            cosa = testo(testi::formalista);
+            scelte = righelista(rif(r), offset);
+            break;
+        case F::sino:
+            cosa = testo(testi::formalista);
+            scelte << testo(si) << testo(no);
+            break;
+        case F::opzione:
+            cosa = testo(testi::formalista);
+            for (int i = r.indice; i <= r.ultimo; ++i)
+                scelte << didascalia(rif(r, i), offset);
+            break;
+        case F::colore: cosa = testo(testi::formacolore); break;
+        case F::carattere: cosa = testo(testi::formacarattere); break;
+        case F::oraminuti: cosa = testo(testi::formaoraminuti); break;
+        }
+        guida << chiave(r, offset) + QStringLiteral("  # ") + cosa;
+        for (const QString& v : scelte)
+            guida << QStringLiteral("    ") + v;
+    }
+    return guida;
+}
+
 QStringList righetradotte(QStringList righe, int linguafile)
 {
     for (const QString& k : {QStringLiteral("ABC:"), intestazione, versione10})
