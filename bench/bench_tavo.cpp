@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include "drawing/passo.h"
 #include "files/filedati.h"
 #include "printing/esportazione.h"
+#include "printing/png.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 #include "solar/sole.h"
@@ -251,6 +253,41 @@ BENCHMARK(BM_esporta)
     ->ArgNames({"dial", "format", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The PNG of the worst-case page alone: ours on 1 core or all, and Qt's
+// writer for comparison (format 3).
+void BM_png(benchmark::State& stato)
+{
+    static QImage pagina;
+    if (pagina.isNull()) {
+        QTemporaryDir cartella;
+        tavo::OpzioniEsportazione o;
+        o.percorso = cartella.filePath(QStringLiteral("dial.png"));
+        o.data = inizio;
+        tavo::Impostazioni imp;
+        caricacaso(imp, peggiore);
+        tavo::InterlocutoreRegistrato utente;
+        QString errori;
+        QTextStream flusso(&errori);
+        tavo::esporta(imp, o, utente, flusso);
+        pagina = QImage(o.percorso).convertToFormat(QImage::Format_RGB32);
+    }
+    tavo::impostacalcolatori(int(stato.range(1)));
+    qint64 byte = 0;
+    const double ns = nsper(stato, 1, [&] {
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        if (stato.range(0) == 3)
+            pagina.save(&b, "PNG");
+        else
+            tavo::scrivipng(pagina, b);
+        byte = b.size();
+    });
+    tavo::impostacalcolatori(0);
+    stato.counters["MB"] = double(byte) / 1e6;
+    stato.counters["ms"] = ns / 1e6;
+}
+BENCHMARK(BM_png)->Args({2, 1})->Args({2, 0})->Args({3, 0})->ArgNames({"format", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
