@@ -24,6 +24,7 @@
 #include "drawing/lavori.h"
 #include "drawing/passo.h"
 #include "files/filedati.h"
+#include "printing/carta.h"
 #include "printing/esportazione.h"
 #include "printing/png.h"
 #include "resources/testi.h"
@@ -190,7 +191,8 @@ BENCHMARK(BM_passonullo)
     ->ArgsProduct({{avvio, peggiore}, {1, 0}})
     ->ArgNames({"dial", "threads"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MinTime(2);
 
 // The drawing window's pass into its picture, with a check point that lets
 // nothing run (as a window with no pending events).
@@ -212,7 +214,38 @@ void BM_passoimmagine(benchmark::State& stato)
     stato.counters["check_points"] = punti.n / double(stato.iterations());
     contatori(stato, valutazioni, ns);
 }
-BENCHMARK(BM_passoimmagine)->Arg(avvio)->Arg(peggiore)->ArgName("dial")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_passoimmagine)
+    ->Arg(avvio)
+    ->Arg(peggiore)
+    ->ArgName("dial")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+
+// The paper pass alone into the PNG export's image (A4 at 300 dpi, smoothed):
+// what the export draws before it encodes.
+void BM_passopng(benchmark::State& stato)
+{
+    tavo::Impostazioni imp;
+    caricacaso(imp, int(stato.range(0)));
+    const tavo::ValoriPagina valori = tavo::leggipagina(QPageSize(QPageSize::A4), false, 300);
+    tavo::impostadimp(imp, valori);
+    imp.impostavaloriluogo(tavo::calcolavaloriluogo(imp));
+    QImage immagine(valori.pixel, QImage::Format_RGB32);
+    immagine.setDotsPerMeterX(qRound(300 / 0.0254));
+    immagine.setDotsPerMeterY(qRound(300 / 0.0254));
+    unsigned long long valutazioni = 0;
+    const double ns = nsper(stato, 1, [&] {
+        immagine.fill(Qt::white);
+        const auto prima = tavo::valutazionisole();
+        QPainter p(&immagine);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        tavo::disegnabussola(p, imp, tavo::paginacarta(valori), inizio);
+        valutazioni = tavo::valutazionisole() - prima;
+    });
+    contatori(stato, valutazioni, ns);
+}
+BENCHMARK(BM_passopng)->Arg(peggiore)->ArgName("dial")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Exports at 300 dpi on A4, as the command line runs them. Args: dial,
 // format (0 PDF, 1 SVG, 2 PNG), threads.
@@ -252,7 +285,8 @@ BENCHMARK(BM_esporta)
     ->Args({peggiore, 2, 1})
     ->ArgNames({"dial", "format", "threads"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MinTime(2);
 
 // The PNG of the worst-case page alone: ours on 1 core or all, and Qt's
 // writer for comparison (format 3).
@@ -287,7 +321,14 @@ void BM_png(benchmark::State& stato)
     stato.counters["MB"] = double(byte) / 1e6;
     stato.counters["ms"] = ns / 1e6;
 }
-BENCHMARK(BM_png)->Args({2, 1})->Args({2, 0})->Args({3, 0})->ArgNames({"format", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_png)
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->ArgNames({"format", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 }  // namespace
 
