@@ -28,7 +28,7 @@ public:
     Lavori& operator=(const Lavori&) = delete;
 
     // Returns once computation i has finished; meanwhile the caller's thread
-    // runs the computations no thread has taken yet.
+    // runs those up to i that no thread has taken yet.
     void attendi(std::size_t i);
 
 private:
