@@ -81,10 +81,10 @@ void Lavori::attendi(std::size_t i)
 {
     Stato& s = *stato_;
     while (!s.fatti[i].load()) {
-        // Only computations up to i: one taken by another thread is waited
-        // for, so that the caller goes back to its own work (drawing) as soon
-        // as i is there, and leaves the rest to the other threads.
-        if (s.prossimo.load() <= i && s.eseguiuno()) continue;
+        // While the other threads are at i, the caller takes the next ones
+        // too; when they are well ahead, it waits for i and goes back to its
+        // own work (drawing) as soon as i is there.
+        if (s.prossimo.load() <= i + s.fili.size() && s.eseguiuno()) continue;
         std::unique_lock<std::mutex> chiave(s.guardia);
         s.finito.wait(chiave, [&] { return s.fatti[i].load(); });
     }

@@ -28,7 +28,8 @@ public:
     Lavori& operator=(const Lavori&) = delete;
 
     // Returns once computation i has finished; meanwhile the caller's thread
-    // runs those up to i that no thread has taken yet.
+    // runs computations no thread has taken yet, as long as the other
+    // threads are not far ahead of i.
     void attendi(std::size_t i);
 
 private:
