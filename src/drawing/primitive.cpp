@@ -131,7 +131,8 @@ QPen Pennino::penna(int colore) const
 {
     static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
     // Round ends join the short pieces of a curve; a pattern keeps square dashes.
-    return QPen(qcolore(colore), larghezza_, motivi[motivo_], motivo_ == 0 ? Qt::RoundCap : Qt::FlatCap);
+    return QPen(qcolore(colore), larghezza_ * pixelperpunto_, motivi[motivo_],
+                motivo_ == 0 ? Qt::RoundCap : Qt::FlatCap);
 }
 
 void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)

@@ -78,8 +78,12 @@ public:
     // Style 0..3: solid, dashed, dotted, dash-dot with the width in force;
     // 4..11: solid, width index - 3.
     void tracciasegmento(QPointF da, QPointF a, int stile, int colore);
-    // A solid pen of `larghezza` pixels for the arcs that follow.
+    // A solid pen of width `larghezza` for the arcs that follow.
     void impostapenna(double larghezza);
+    // Device pixels per unit of line width: 1 on screen, where a pixel is
+    // close to a point; on paper and in files a width n is n points, so the
+    // device's dots per inch / 72.
+    void impostapixelperpunto(double pixel) { pixelperpunto_ = pixel; }
     // An arc of the dial frame with the pattern and width in force.
     void tracciaarco(const Arco& arco, int colore);
     double larghezza() const { return larghezza_; }
@@ -113,7 +117,8 @@ private:
 
     QPainter& pittore_;
     QPointF centro_;
-    double larghezza_ = 1;  // pen width in force, pixels
+    double larghezza_ = 1;  // pen width in force, in width units
+    double pixelperpunto_ = 1;
     int motivo_ = 0;        // pattern in force: style index 0..3
     QFont font_;
     QColor coloretesto_{Qt::black};

@@ -50,6 +50,11 @@ inline constexpr int coordinatanonfinita = 1026;
 inline constexpr int memoriainsufficiente = 1027;
 inline constexpr int cartafuorimisura = 1028;
 inline constexpr int convertitoinmemoria = 1029;
+// Drawing and printing from the windows.
+inline constexpr int passoincorso = 1060;
+inline constexpr int stampanonavviata = 1061;
+inline constexpr int stampaguasta = 1062;
+inline constexpr int stampanonfinita = 1063;
 // Lines of a file that were read but could not be taken.
 inline constexpr int righescartate = 1040;
 }  // namespace testi
