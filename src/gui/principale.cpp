@@ -169,7 +169,8 @@ void FinestraPrincipale::apridisegno()
     sotto->setAttribute(Qt::WA_DeleteOnClose);
     disegno_ = finestra;
     connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
-    connect(finestra, &QObject::destroyed, this, &FinestraPrincipale::aggiornacomandi);
+    // Tied to the parameter window, which may go first when the frame closes.
+    connect(finestra, &QObject::destroyed, bus_, [this] { aggiornacomandi(); });
     aggiornacomandi();
     sotto->show();
     finestra->setFocus();

@@ -12,6 +12,9 @@ AvanzamentoTesto::~AvanzamentoTesto() { chiudiriga(); }
 
 void AvanzamentoTesto::generale(int valore)
 {
+    // The step belongs to its stage: a new stage, or the end, drops it.
+    if (fasedi(valore) != fasedi(generale_) || valore >= 100)
+        passi_ = false;
     generale_ = valore;
     scrivi();
     if (valore >= 100)
@@ -22,8 +25,9 @@ void AvanzamentoTesto::intervallopassi(int, int massimo)
 {
     massimo_ = massimo;
     passo_ = 0;
-    passi_ = true;
-    scrivi();
+    passi_ = generale_ < 100;
+    if (passi_)
+        scrivi();
 }
 
 void AvanzamentoTesto::passo(int valore)

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -274,6 +276,38 @@ private slots:
         // 300 mm at 30 dots per inch.
         QCOMPARE(immagine.size(), QSize(354, 354));
         QCOMPARE(qRound(immagine.dotsPerMeterX() * 0.0254), 30);
+    }
+
+    // On a terminal an export tells its progress on standard error: the five
+    // stages in order with their percentages, on one line rewritten in place
+    // and ended at 100. (Without a terminal standard error stays empty, as
+    // above.)
+    void avanzamento()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("script (util-linux) is not installed: no pseudo-terminal to run the program on");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(cartella.path());
+        const QString comando =
+            QStringLiteral("'%1' --date 2001-01-01 --resolution 30 --export terminale.pdf").arg(TAVO_ESEGUIBILE);
+        p.start(script, {"-q", "-e", "-c", comando, "/dev/null"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString terminale = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression ordine(
+            QStringLiteral("^\\rencumbrance   0%.*\\rgoniometer  20%.*\\rhour line  40%  1/13.*hour line  40%  13/13"
+                           ".*\\rsunrise sunset  60%.*\\rsunrise sunset  70%.*\\rdeclination line  80%  13/13"
+                           ".*\\rdeclination line 100% *\\r?\\n$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(ordine.match(terminale).hasMatch(), qPrintable(terminale.toUtf8().right(300).toPercentEncoding(" %/")));
+        QVERIFY(QFile::exists(percorso("terminale.pdf")));
     }
 
     // Help that cannot be written is not reported as done.
