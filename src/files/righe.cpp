@@ -115,21 +115,22 @@ EsitoFile leggirighe(const QString& percorso, QStringList& righe)
     return esito;
 }
 
+QByteArray codificarighe(const QStringList& righe)
+{
+    QString testo;
+    for (const QString& r : righe)
+        testo += r + QLatin1String("\r\n");
+    if (const auto pagina = inpagina(testo))
+        return *pagina;
+    QStringEncoder utf8(QStringConverter::Utf8);
+    return QByteArray(bom) + QByteArray(utf8(testo));
+}
+
 EsitoFile scrivirighe(const QString& percorso, const QStringList& righe)
 {
     EsitoFile esito;
     esito.percorso = percorso;
-    QString testo;
-    for (const QString& r : righe)
-        testo += r + QLatin1String("\r\n");
-
-    QByteArray dati;
-    if (const auto pagina = inpagina(testo)) {
-        dati = *pagina;
-    } else {
-        QStringEncoder utf8(QStringConverter::Utf8);
-        dati = QByteArray(bom) + QByteArray(utf8(testo));
-    }
+    const QByteArray dati = codificarighe(righe);
 
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {

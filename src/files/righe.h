@@ -42,15 +42,19 @@ QStringList togliriga(QStringList righe, QStringView chiave);
 // UTF-8, any others are in the single-byte code page (Windows-1252).
 QStringList decodificarighe(QByteArrayView dati);
 
+// The bytes of a file of these lines, each ended by CR LF: the single-byte
+// code page when every character fits in it, otherwise UTF-8 behind a byte
+// order mark, so that no character is lost and decodificarighe tells the two
+// apart.
+QByteArray codificarighe(const QStringList& righe);
+
 // Reads the file's lines, trimmed (see decodificarighe). CR LF, LF and a last line without an end
 // are all accepted. A file that starts with the UTF-8 byte order mark is
 // UTF-8, any other is in the single-byte code page (Windows-1252).
 EsitoFile leggirighe(const QString& percorso, QStringList& righe);
 
-// Writes the lines, each ended by CR LF, atomically: the old file survives any
-// failure. The single-byte code page is used when every character fits in it;
-// otherwise the file is UTF-8 behind a byte order mark, so that no character
-// is lost and the reader can tell the two apart.
+// Writes the lines (see codificarighe) atomically: the old file survives any
+// failure.
 EsitoFile scrivirighe(const QString& percorso, const QStringList& righe);
 
 }  // namespace tavo

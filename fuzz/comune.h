@@ -1,0 +1,55 @@
+#pragma once
+// Helpers shared by the fuzz targets.
+
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+// A headless application for fonts and painting; created once per process.
+inline void avviaapplicazione()
+{
+    static int argc = 1;
+    static char nome[] = "tavo-fuzz";
+    static char* argv[] = {nome, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
+
+// A private folder for the process, removed at exit. tmpfs when the machine
+// has one: every execution writes there.
+inline QString cartellaprivata()
+{
+    static QTemporaryDir cartella(QDir(QStringLiteral("/dev/shm")).exists()
+                                      ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
+                                      : QDir::tempPath() + QStringLiteral("/tavo-fuzz-XXXXXX"));
+    if (!cartella.isValid()) {
+        std::fprintf(stderr, "no private folder: %s\n", qPrintable(cartella.errorString()));
+        std::abort();
+    }
+    return cartella.path();
+}
+
+// A property that must hold on every input: on failure, what differs and abort.
+inline void verifica(bool condizione, const char* cosa, const QStringList& attese = {},
+                     const QStringList& trovate = {})
+{
+    if (condizione)
+        return;
+    std::fprintf(stderr, "property failed: %s\n", cosa);
+    for (qsizetype i = 0; i < std::max(attese.size(), trovate.size()); ++i) {
+        const QString a = attese.value(i), t = trovate.value(i);
+        if (a != t)
+            std::fprintf(stderr, "line %lld:\n  expected %s\n  found    %s\n", static_cast<long long>(i),
+                         a.toUtf8().toPercentEncoding(" ").constData(), t.toUtf8().toPercentEncoding(" ").constData());
+    }
+    std::abort();
+}
+
+}  // namespace fuzz
