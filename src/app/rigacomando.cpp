@@ -29,9 +29,10 @@ Avvio modoavvio(int argc, char** argv)
         const QByteArray a(argv[i]);
         if (a == "--export" || a.startsWith("--export="))
             return Avvio::disegno;
-        // Any long option is ours (Qt's own window options take one dash):
-        // an unknown one must get its error without needing a display.
-        if (a.startsWith("--") || a == "-h" || a == "-?")
+        // Every option is ours and gets its answer without a display: a
+        // single-dash one ("-platform", "-style=x", "-v", "-") is refused by
+        // the parser rather than taken by the toolkit or opening a window.
+        if (a.startsWith('-'))
             modo = Avvio::file;
     }
     return modo;
@@ -68,37 +69,52 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
     parser.addOptions({lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
 
+    // Until the language is known, messages are in English.
+    impostalingua(inglese);
     if (!parser.parse(argomenti)) {
         errori << parser.errorText() << Qt::endl;
+        for (const QString& a : argomenti.mid(1))
+            if (a.startsWith('-') && !a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")
+                && a != QLatin1String("-?")) {
+                errori << testo(testi::opzioneuntrattino).arg(a) << Qt::endl;
+                break;
+            }
         return rifiutato;
     }
     if (parser.isSet(aiuto)) {
         uscita << parser.helpText();
-        return fatto;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        errori << "Unexpected argument: " << parser.positionalArguments().first() << Qt::endl;
-        return rifiutato;
-    }
-    if (!parser.isSet(salva) && !parser.isSet(esportazione)) {
-        errori << "Nothing to do: give --save or --export." << Qt::endl;
-        return rifiutato;
-    }
-    if (!parser.isSet(esportazione)) {
-        for (const auto& o : {data, carta, orizzontale, risoluzione}) {
-            if (parser.isSet(o)) {
-                errori << "--" << o.names().first() << " needs --export." << Qt::endl;
-                return rifiutato;
-            }
+        uscita.flush();
+        if (uscita.status() != QTextStream::Ok) {
+            errori << testo(testi::uscitanonscritta) << Qt::endl;
+            return illeggibile;
         }
+        return fatto;
     }
 
     int numerolinguascelta = nessunalingua;
     if (parser.isSet(lingua)) {
         numerolinguascelta = numerolingua(parser.value(lingua));
         if (numerolinguascelta != italiano && numerolinguascelta != inglese) {
-            errori << "Unknown language: " << parser.value(lingua) << " (italiano or english)." << Qt::endl;
+            errori << testo(testi::linguasconosciuta).arg(parser.value(lingua)) << Qt::endl;
             return rifiutato;
+        }
+        impostalingua(numerolinguascelta);
+    }
+
+    if (!parser.positionalArguments().isEmpty()) {
+        errori << testo(testi::argomentoinatteso).arg(parser.positionalArguments().first()) << Qt::endl;
+        return rifiutato;
+    }
+    if (!parser.isSet(salva) && !parser.isSet(esportazione)) {
+        errori << testo(testi::nientedafare) << Qt::endl;
+        return rifiutato;
+    }
+    if (!parser.isSet(esportazione)) {
+        for (const auto& o : {data, carta, orizzontale, risoluzione}) {
+            if (parser.isSet(o)) {
+                errori << testo(testi::serveexport).arg(o.names().first()) << Qt::endl;
+                return rifiutato;
+            }
         }
     }
 
@@ -107,7 +123,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     if (parser.isSet(data)) {
         const QDate d = QDate::fromString(parser.value(data), Qt::ISODate);
         if (!d.isValid()) {
-            errori << "Bad date: " << parser.value(data) << " (YYYY-MM-DD)." << Qt::endl;
+            errori << testo(testi::dataerrata).arg(parser.value(data)) << Qt::endl;
             return rifiutato;
         }
         opzioni.data = std::chrono::year_month_day{std::chrono::year(d.year()), std::chrono::month(unsigned(d.month())),
@@ -117,7 +133,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         bool ok = false;
         opzioni.risoluzione = parser.value(risoluzione).toInt(&ok);
         if (!ok) {
-            errori << "Bad resolution: " << parser.value(risoluzione) << Qt::endl;
+            errori << testo(testi::risoluzioneerrata).arg(parser.value(risoluzione)) << Qt::endl;
             return rifiutato;
         }
     }
@@ -125,15 +141,14 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         opzioni.carta = parser.value(carta);
     opzioni.orizzontale = parser.isSet(orizzontale);
 
-    // The defaults file is only read here: a batch run must not change the
-    // language or the settings the program starts with.
-    const QString predefiniti = percorsopredefiniti();
+    // The defaults file is read only when it gives something this run uses:
+    // the language when none is asked for, the settings when no file is
+    // opened. A batch run never changes it.
     QStringList righepredefinite;
     EsitoFile esitopredefiniti;
-    esitopredefiniti.percorso = predefiniti;
-    const bool conpredefiniti = QFileInfo::exists(predefiniti);
     int linguapredefiniti = nessunalingua;
-    if (conpredefiniti) {
+    const QString predefiniti = percorsopredefiniti();
+    if ((!numerolinguascelta || !parser.isSet(apri)) && QFileInfo::exists(predefiniti)) {
         esitopredefiniti = leggirighe(predefiniti, righepredefinite);
         if (esitopredefiniti.riuscito())
             linguapredefiniti = riconoscilingua(righepredefinite);
@@ -142,7 +157,6 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
 
     InterlocutoreRegistrato utente({}, parser.isSet(si), &errori);
     Impostazioni imp;
-    int esito = fatto;
     if (parser.isSet(apri)) {
         const EsitoFile letto = leggifile(imp, parser.value(apri), utente);
         if (!letto.riuscito())
@@ -151,11 +165,10 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
     } else {
         // Like the start-up, a defaults file that is not ours is passed over
-        // in silence; one that cannot be read is reported.
-        if (esitopredefiniti.stato == EsitoFile::errore) {
+        // in silence; one that cannot be read is told, and the run goes on
+        // from the start values.
+        if (esitopredefiniti.stato == EsitoFile::errore)
             segnalaesito(utente, esitopredefiniti, false);
-            esito = illeggibile;
-        }
         caricaavvio(imp);
         imp.impostamodificato(false);
     }
@@ -164,11 +177,9 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         return illeggibile;
     if (parser.isSet(esportazione)) {
         opzioni.percorso = parser.value(esportazione);
-        const int esportato = esporta(imp, opzioni, utente, errori);
-        if (esportato != fatto)
-            return esportato;
+        return esporta(imp, opzioni, utente, errori);
     }
-    return esito;
+    return fatto;
 }
 
 }  // namespace tavo

@@ -136,6 +136,7 @@ public:
 
     // Draws the whole dial; false when cancelled at a check point.
     bool esegui(Risultato& r);
+    int scartati() const { return penna_.scartati(); }
 
 private:
     void lineanord();
@@ -369,6 +370,7 @@ Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagin
     const Valori v = leggivalori(imp);
     Pass pass(pittore, v, pagina, oggi, avanzamento);
     r.completato = pass.esegui(r);
+    r.scartati = pass.scartati();
     return r;
 }
 

@@ -42,6 +42,7 @@ struct Risultato {
     double altezzadial = 0;   // E, the dial box height
     QPointF centro;           // (cx, cy) on the device
     double margine[4] = {0, 0, 0, 0};  // top, bottom, right, left, device pixels
+    int scartati = 0;         // primitives left out for a coordinate that was not finite
 };
 
 // Draws the dial from the settings and the place values of the last data

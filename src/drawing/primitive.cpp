@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,7 +40,9 @@ Carattere leggicarattere(const QString& stringa)
         return voce;
     };
     const double dimensione = numeroiniziale(prossimo());
-    if (dimensione > 0) c.dimensione = dimensione;
+    // Sizes beyond these draw nothing legible and lead text measures to 0 or
+    // infinity: they are kept within them.
+    if (dimensione > 0) c.dimensione = std::clamp(dimensione, carattereminimo, caratteremassimo);
     if (!resto.isEmpty()) {
         const QString voce = prossimo();
         c.grassetto = voce == QLatin1String("B");
@@ -101,6 +104,8 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a)
     const double dx = a.x() - da.x();
     const double dy = a.y() - da.y();
     if (dx == 0 && dy == 0) return a;
+    // A text that measures nothing sits on the end point itself.
+    if (!(w > 0 && h > 0)) return a;
     if (std::abs(dx) < std::abs(dy) * w / h) {
         const double s = a.y() < da.y() ? -1 : 1;
         return {a.x() + dx * h / (2 * std::abs(dy)), a.y() + s * h / 2};
@@ -110,6 +115,17 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a)
 }
 
 Pennino::Pennino(QPainter& pittore, QPointF centro) : pittore_(pittore), centro_(centro) {}
+
+bool Pennino::ammesso(std::initializer_list<double> valori)
+{
+    for (double v : valori) {
+        if (!std::isfinite(v)) {
+            ++scartati_;
+            return false;
+        }
+    }
+    return true;
+}
 
 QPen Pennino::penna(int colore) const
 {
@@ -126,8 +142,10 @@ void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)
     } else {
         motivo_ = stile < 0 ? 0 : stile;
     }
+    const QPointF d1 = dispositivo(da), d2 = dispositivo(a);
+    if (!ammesso({d1.x(), d1.y(), d2.x(), d2.y()})) return;
     pittore_.setPen(penna(colore));
-    pittore_.drawLine(dispositivo(da), dispositivo(a));
+    pittore_.drawLine(d1, d2);
 }
 
 void Pennino::impostapenna(double larghezza)
@@ -138,6 +156,7 @@ void Pennino::impostapenna(double larghezza)
 
 void Pennino::tracciaarco(const Arco& arco, int colore)
 {
+    if (!ammesso({arco.raggio, arco.inizio, arco.fine, centro_.x(), centro_.y()})) return;
     if (arco.raggio <= 0) return;
     const QRectF quadrato(centro_.x() - arco.raggio, centro_.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
     // Qt's positive angles run counterclockwise on the device, as in the dial frame.
@@ -164,6 +183,7 @@ QSizeF Pennino::misura(const QString& testo) const
 
 void Pennino::scrivi(const QString& testo, QPointF altosinistra)
 {
+    if (!ammesso({altosinistra.x(), altosinistra.y()})) return;
     const QFontMetricsF metrica(font_, pittore_.device());
     pittore_.setFont(font_);
     pittore_.setPen(coloretesto_);

@@ -5,6 +5,7 @@
 // dial coordinates (x right, y up from the dial centre), in device pixels.
 
 #include <QColor>
+#include <initializer_list>
 #include <QFont>
 #include <QPen>
 #include <QPointF>
@@ -22,7 +23,9 @@ QColor qcolore(int colore);
 
 // A font string "Name, size[, B][, I]" taken apart. A string without a comma
 // after the name is a font name alone; a size that is not a positive number
-// is read as 10 points.
+// is read as 10 points, and a size is kept within 1 to 500 points.
+inline constexpr double carattereminimo = 1;    // points
+inline constexpr double caratteremassimo = 500;
 struct Carattere {
     QString nome;
     double dimensione = 10;
@@ -95,6 +98,10 @@ public:
     // The hour number of minute t; sets the text colour as the number asks.
     QString testoora(int minuti, bool secondaria, const NumeriOre& numeri);
 
+    // Primitives refused because a coordinate was not finite: such a value
+    // never reaches the device.
+    int scartati() const { return scartati_; }
+
     // Text margins, fractions of the measured width and height.
     static constexpr double marginex = 0.10;
     static constexpr double marginey = 0.10;
@@ -102,6 +109,7 @@ public:
 private:
     void scrivi(const QString& testo, QPointF altosinistra);
     QPen penna(int colore) const;
+    bool ammesso(std::initializer_list<double> valori);
 
     QPainter& pittore_;
     QPointF centro_;
@@ -109,6 +117,7 @@ private:
     int motivo_ = 0;        // pattern in force: style index 0..3
     QFont font_;
     QColor coloretesto_{Qt::black};
+    int scartati_ = 0;
 };
 
 }  // namespace tavo

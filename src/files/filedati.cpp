@@ -378,6 +378,9 @@ EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& u
         EsitoFile convertito = convertilingua(percorso, esito.lingua);
         if (convertito.riuscito())
             convertito = leggirighe(percorso, righe);
+        // What was written is checked again like any file read.
+        if (convertito.riuscito() && riconoscilingua(righe) != lingua())
+            convertito.stato = EsitoFile::rifiutato;
         if (!convertito.riuscito()) {
             segnalaesito(utente, convertito, convertito.stato == EsitoFile::errore);
             convertito.lingua = esito.lingua;

@@ -1,9 +1,19 @@
 #include "files/righe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "resources/testi.h"
 
 namespace tavo {
 namespace {
@@ -89,29 +99,129 @@ QStringList decodificarighe(QByteArrayView dati)
     return righe;
 }
 
-EsitoFile leggirighe(const QString& percorso, QStringList& righe)
+namespace {
+
+EsitoFile fallito(const QString& percorso, const QString& motivo)
+{
+    EsitoFile esito;
+    esito.stato = EsitoFile::errore;
+    esito.percorso = percorso;
+    esito.motivo = motivo;
+    return esito;
+}
+
+// The system's reason for the last failed call, in its own words.
+QString motivosistema(int numero)
+{
+    const QString m = qt_error_string(numero);
+    return m.isEmpty() ? testo(testi::erroresconosciuto) : m;
+}
+
+// A device error's text, or the system's reason when Qt has none to give.
+QString motivodi(const QFileDevice& file, int numero)
+{
+    const QString m = file.errorString();
+    if (numero != 0 && (m.isEmpty() || m == QLatin1String("Unknown error")))
+        return motivosistema(numero);
+    return m.isEmpty() ? testo(testi::erroresconosciuto) : m;
+}
+
+}  // namespace
+
+std::optional<QString> controllascrittura(const QString& percorso)
+{
+    const QFileInfo info(percorso);
+    // A symbolic link counts as what it points to.
+    if (info.exists())
+        return info.isFile() ? std::nullopt : std::optional(testo(testi::nonordinario));
+    if (info.isSymLink())
+        return testo(testi::nonordinario);  // dangling: it would be replaced by a file
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return testo(testi::cartellamancante);
+    return std::nullopt;
+}
+
+EsitoFile leggidati(const QString& percorso, QByteArray& dati)
 {
     EsitoFile esito;
     esito.percorso = percorso;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        esito.stato = EsitoFile::errore;
-        esito.motivo = file.errorString();
-        return esito;
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without blocking and checked on the open handle: a FIFO or a
+    // device must be refused, not waited on, and the check must be of the
+    // very file that is read.
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fallito(percorso, motivosistema(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fallito(percorso, testo(testi::nonordinario));
     }
-    // Bounded read: a device or a huge file must not exhaust memory.
-    const QByteArray dati = file.read(dimensionemassima + 1);
-    if (file.error() != QFileDevice::NoError) {
-        esito.stato = EsitoFile::errore;
-        esito.motivo = file.errorString();
-        return esito;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fallito(percorso, motivodi(file, errno));
     }
-    if (dati.size() > dimensionemassima) {
-        esito.stato = EsitoFile::rifiutato;
-        return esito;
-    }
+#else
+    file.setFileName(percorso);
+    if (!QFileInfo(percorso).isFile())
+        return fallito(percorso, testo(testi::nonordinario));
+    if (!file.open(QIODevice::ReadOnly))
+        return fallito(percorso, motivodi(file, errno));
+#endif
+    // Bounded read: a huge file must not exhaust memory.
+    dati = file.read(dimensionemassima + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fallito(percorso, motivodi(file, errno));
+    if (dati.size() > dimensionemassima)
+        return fallito(percorso, testo(testi::troppogrande));
+    return esito;
+}
 
-    righe = decodificarighe(dati);
+EsitoFile leggirighe(const QString& percorso, QStringList& righe)
+{
+    QByteArray dati;
+    const EsitoFile esito = leggidati(percorso, dati);
+    if (esito.riuscito())
+        righe = decodificarighe(dati);
+    return esito;
+}
+
+EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
+{
+    if (const auto motivo = controllascrittura(percorso))
+        return fallito(percorso, *motivo);
+
+    QSaveFile file(percorso);
+    // Every step is checked to its end: a write that fills the disk can pass
+    // while the data still sits in a buffer, and the final flush inside
+    // commit() does not always report its failure.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fallito(percorso, motivodi(file, errno));
+    errno = 0;
+    if (file.write(dati) != dati.size() || !file.flush()) {
+        const EsitoFile esito = fallito(percorso, motivodi(file, errno));
+        file.cancelWriting();
+        return esito;
+    }
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || st.st_size != dati.size()) {
+        file.cancelWriting();
+        return fallito(percorso, testo(testi::lunghezzaerrata));
+    }
+    if (::fsync(file.handle()) != 0) {
+        const EsitoFile esito = fallito(percorso, motivosistema(errno));
+        file.cancelWriting();
+        return esito;
+    }
+#endif
+    errno = 0;
+    if (!file.commit())
+        return fallito(percorso, motivodi(file, errno));
+    EsitoFile esito;
+    esito.percorso = percorso;
     return esito;
 }
 
@@ -128,17 +238,7 @@ QByteArray codificarighe(const QStringList& righe)
 
 EsitoFile scrivirighe(const QString& percorso, const QStringList& righe)
 {
-    EsitoFile esito;
-    esito.percorso = percorso;
-    const QByteArray dati = codificarighe(righe);
-
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        esito.stato = EsitoFile::errore;
-        esito.motivo = file.errorString();
-        file.cancelWriting();
-    }
-    return esito;
+    return scrividati(percorso, codificarighe(righe));
 }
 
 }  // namespace tavo

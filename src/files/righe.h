@@ -14,8 +14,9 @@
 namespace tavo {
 
 // Outcome of reading or writing a file. `rifiutato`: the file is not one of
-// ours (or far too large to be one); `errore`: the system could not read or
-// write it, with its reason in `motivo`.
+// ours; `errore`: it could not be read or written, with the reason in
+// `motivo` (the system's words, or ours: not a regular file, too large, no
+// such folder).
 struct EsitoFile {
     enum Stato { fatto, rifiutato, errore };
     Stato stato = fatto;
@@ -42,19 +43,30 @@ QStringList togliriga(QStringList righe, QStringView chiave);
 // UTF-8, any others are in the single-byte code page (Windows-1252).
 QStringList decodificarighe(QByteArrayView dati);
 
-// The bytes of a file of these lines, each ended by CR LF: the single-byte
-// code page when every character fits in it, otherwise UTF-8 behind a byte
-// order mark, so that no character is lost and decodificarighe tells the two
-// apart.
-QByteArray codificarighe(const QStringList& righe);
+// Why a path cannot be written, or nothing when it can: only a regular file
+// (or a link to one) or a new name in an existing folder is ever written.
+std::optional<QString> controllascrittura(const QString& percorso);
+
+// Reads a regular file of at most `dimensionemassima` bytes. Anything else
+// (a folder, a device, a FIFO, a socket) is refused without blocking.
+EsitoFile leggidati(const QString& percorso, QByteArray& dati);
+
+// Writes the bytes atomically and checked to the end (flush, size, sync,
+// rename): on any failure the old file is untouched, no temporary file is
+// left, and the reason is in the outcome.
+EsitoFile scrividati(const QString& percorso, const QByteArray& dati);
 
 // Reads the file's lines, trimmed (see decodificarighe). CR LF, LF and a last line without an end
 // are all accepted. A file that starts with the UTF-8 byte order mark is
 // UTF-8, any other is in the single-byte code page (Windows-1252).
 EsitoFile leggirighe(const QString& percorso, QStringList& righe);
 
-// Writes the lines (see codificarighe) atomically: the old file survives any
-// failure.
+// Writes the lines, each ended by CR LF, atomically: the old file survives any
+// failure. The single-byte code page is used when every character fits in it;
+// otherwise the file is UTF-8 behind a byte order mark, so that no character
+// is lost and the reader can tell the two apart.
 EsitoFile scrivirighe(const QString& percorso, const QStringList& righe);
+// The bytes scrivirighe writes.
+QByteArray codificarighe(const QStringList& righe);
 
 }  // namespace tavo

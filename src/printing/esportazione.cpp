@@ -6,11 +6,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "files/filedati.h"
+#include "files/righe.h"
 #include "printing/carta.h"
 #include "printing/stampabussola.h"
+#include "resources/testi.h"
 #include "settings/controlli.h"
 
 namespace tavo {
@@ -19,23 +21,28 @@ namespace {
 
 enum class Formato { pdf, svg, png };
 
-// Runs the paper pass on a device; false when the painter cannot open it or
-// the pass did not complete (the page is then discarded).
-bool disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
+enum class Resa { fatta, fallita, nonfinita };
+
+// Runs the paper pass on a device. The page is discarded when the painter
+// cannot open the device, the pass did not complete, or a primitive was left
+// out for a coordinate that was not finite.
+Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
              const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
-        return false;
+        return Resa::fallita;
     if (smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const bool fatto = stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente).completato;
-    return pittore.end() && fatto;
+    const Risultato r = stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente);
+    if (!pittore.end() || !r.completato)
+        return Resa::fallita;
+    return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
 }
 
 // Renders the whole file into memory, so that nothing reaches the disk
 // unless the drawing completed.
-bool rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
+Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
            const OpzioniEsportazione& opzioni, Interlocutore& utente, QByteArray& dati)
 {
     QBuffer memoria(&dati);
@@ -65,18 +72,24 @@ bool rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
         if (immagine.isNull())
-            return false;
+            return Resa::fallita;
         // The resolution goes into the image, so fonts in points come out at
         // true size and the file's metadata carries it.
         const int puntimetro = qRound(valori.risoluzione / 0.0254);
         immagine.setDotsPerMeterX(puntimetro);
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
-        return disegna(immagine, imp, valori, opzioni, utente, true) && immagine.save(&memoria, "PNG");
+        const Resa resa = disegna(immagine, imp, valori, opzioni, utente, true);
+        if (resa == Resa::fatta && !immagine.save(&memoria, "PNG"))
+            return Resa::fallita;
+        return resa;
     }
     }
-    return false;
+    return Resa::fallita;
 }
+
+// Bytes of the PNG's image in memory.
+qint64 byteimmagine(QSize pixel) { return qint64(pixel.width()) * pixel.height() * 4; }
 
 }  // namespace
 
@@ -92,44 +105,64 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     else if (estensione == QLatin1String("png"))
         formato = Formato::png;
     else {
-        errori << opzioni.percorso << ": unknown output type; use a .pdf, .svg or .png file name"
-               << Qt::endl;
+        errori << testo(testi::tipouscita).arg(opzioni.percorso) << Qt::endl;
         return 2;
     }
 
     const auto carta = cercacarta(opzioni.carta);
     if (!carta) {
-        errori << "unknown paper \"" << opzioni.carta << "\"; for example "
-               << esempicarta().join(QStringLiteral(", ")) << Qt::endl;
+        errori << testo(testi::cartasconosciuta).arg(opzioni.carta, esempicarta().join(QStringLiteral(", ")))
+               << Qt::endl;
         return 2;
     }
     if (opzioni.risoluzione < risoluzioneminima || opzioni.risoluzione > risoluzionemassima) {
-        errori << "the resolution " << opzioni.risoluzione << " is outside " << risoluzioneminima << " to "
-               << risoluzionemassima << " dots per inch" << Qt::endl;
+        errori << testo(testi::risoluzionefuori).arg(opzioni.risoluzione).arg(risoluzioneminima).arg(risoluzionemassima)
+               << Qt::endl;
         return 2;
     }
     if (!opzioni.data.ok()) {
-        errori << "the date is not a valid calendar date" << Qt::endl;
+        errori << testo(testi::datanonvalida) << Qt::endl;
         return 2;
+    }
+    // A path that can never be written is told before the drawing is done.
+    if (const auto motivo = controllascrittura(opzioni.percorso)) {
+        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo}, true);
+        return 1;
     }
 
     const ValoriPagina valori = leggipagina(*carta, opzioni.orizzontale, opzioni.risoluzione);
+    if (formato == Formato::png && byteimmagine(valori.pixel) > immaginemassima) {
+        const auto mega = [](qint64 n) { return QString::number((n + (1 << 20) - 1) >> 20); };
+        errori << testo(testi::immaginetroppogrande)
+                      .arg(opzioni.percorso)
+                      .arg(valori.pixel.width())
+                      .arg(valori.pixel.height())
+                      .arg(mega(byteimmagine(valori.pixel)), mega(immaginemassima))
+               << Qt::endl;
+        return 2;
+    }
     impostadimp(imp, valori);
     if (!controlladati(imp, utente).superato) {
-        errori << opzioni.percorso << ": not written, the data check stopped" << Qt::endl;
+        errori << testo(testi::controllofermato).arg(opzioni.percorso) << Qt::endl;
         return 2;
     }
 
     QByteArray dati;
-    if (!rendi(formato, imp, valori, opzioni, utente, dati)) {
-        errori << opzioni.percorso << ": not written, the page could not be drawn at "
-               << opzioni.risoluzione << " dpi on " << opzioni.carta << Qt::endl;
+    switch (rendi(formato, imp, valori, opzioni, utente, dati)) {
+    case Resa::fatta:
+        break;
+    case Resa::fallita:
+        errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(opzioni.risoluzione).arg(opzioni.carta)
+               << Qt::endl;
+        return 1;
+    case Resa::nonfinita:
+        errori << testo(testi::coordinatanonfinita).arg(opzioni.percorso) << Qt::endl;
         return 1;
     }
 
-    QSaveFile file(opzioni.percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size() || !file.commit()) {
-        errori << "cannot write " << opzioni.percorso << ": " << file.errorString() << Qt::endl;
+    const EsitoFile scritto = scrividati(opzioni.percorso, dati);
+    if (!scritto.riuscito()) {
+        segnalaesito(utente, scritto, true);
         return 1;
     }
     return 0;

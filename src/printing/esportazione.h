@@ -15,6 +15,9 @@ namespace tavo {
 // is legible, above the upper one page sizes in pixels leave integer range.
 inline constexpr int risoluzioneminima = 10;
 inline constexpr int risoluzionemassima = 10000;
+// Largest raster image an export draws, in bytes (32 bits a pixel): beyond
+// it a PNG is refused before anything is allocated. A4 fits up to 1,600 dpi.
+inline constexpr qint64 immaginemassima = qint64(1) << 30;
 
 struct OpzioniEsportazione {
     QString percorso;                     // .pdf, .svg or .png
@@ -25,8 +28,10 @@ struct OpzioniEsportazione {
 };
 
 // Runs the data check (messages and questions through `utente`), then the
-// paper pass with its notes block. Returns the process exit status:
-// 0 written, 1 the output could not be written, 2 bad options or refused by a check.
+// paper pass with its notes block, and writes the file atomically. Returns
+// the process exit status: 0 written, 1 the output could not be drawn or
+// written (the old file, if any, is untouched), 2 bad options, an image over
+// `immaginemassima`, or refused by a check.
 int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore& utente,
             QTextStream& errori);
 

@@ -1,8 +1,10 @@
 #include "printing/legenda.h"
 
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/primitive.h"
 #include "resources/testi.h"
@@ -76,7 +78,9 @@ void stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& le
         for (const QString& riga : legenda.righe) {
             if (riga.isEmpty())
                 continue;
-            pittore.drawText(QPointF(x(riga), y + misure.ascent()), riga);
+            const QPointF punto(x(riga), y + misure.ascent());
+            if (std::isfinite(punto.x()) && std::isfinite(punto.y()))
+                pittore.drawText(punto, riga);
             y += h;
         }
     };

@@ -637,8 +637,14 @@ private slots:
         Impostazioni imp;
         caricaavvio(imp);
         InterlocutoreRegistrato utente;
-        QCOMPARE(leggifile(imp, p, utente).stato, EsitoFile::rifiutato);
+        const EsitoFile esito = leggifile(imp, p, utente);
+        QVERIFY(!esito.riuscito());
         QVERIFY(imp.modificato());
+        // Over the size limit it is told as too large, not as a foreign file.
+        if (contenuto.size() > dimensionemassima) {
+            QCOMPARE(esito.motivo, testo(testi::troppogrande));
+            QCOMPARE(utente.testi(), QStringList{QDir::toNativeSeparators(p) + '\n' + testo(testi::troppogrande)});
+        }
         QFile::remove(p);
     }
 

@@ -125,6 +125,15 @@ private slots:
         QTest::newRow("resolution too high") << u"dial.svg"_qs << u"A4"_qs << 10001 << 2 << u"10000"_qs;
         QTest::newRow("missing folder") << u"nofolder/dial.pdf"_qs << u"A4"_qs << 300 << 1
                                         << u"nofolder/dial.pdf"_qs;
+        QTest::newRow("a folder") << u"folder.svg/"_qs << u"A4"_qs << 30 << 1 << u"not a regular file"_qs;
+        // "name@target": a symbolic link to a device, with a name of the right type.
+        QTest::newRow("a link to a device")
+            << u"device.svg@/dev/null"_qs << u"A4"_qs << 30 << 1 << u"not a regular file"_qs;
+        // 2,400 dpi on A4 would take 2.2 GB before a pixel is drawn.
+        QTest::newRow("image over the memory limit")
+            << u"dial.png"_qs << u"A4"_qs << 2400 << 2 << u"19833 × 28067 pixels takes 2124 MB"_qs;
+        QTest::newRow("image on the largest paper")
+            << u"dial.png"_qs << u"A0"_qs << 600 << 2 << u"over the limit of 1024 MB"_qs;
     }
     void errori()
     {
@@ -134,13 +143,23 @@ private slots:
         QFETCH(int, stato);
         QFETCH(QString, messaggio);
         QTemporaryDir cartella;
+        if (file.endsWith('/')) {
+            file.chop(1);
+            QVERIFY(QDir(cartella.path()).mkdir(file));
+        }
+        if (const auto chiocciola = file.indexOf('@'); chiocciola > 0) {
+            QVERIFY(QFile::link(file.mid(chiocciola + 1), cartella.filePath(file.left(chiocciola))));
+            file = file.left(chiocciola);
+        }
         auto o = opzioni(cartella.filePath(file), risoluzione);
         o.carta = carta;
+        const QStringList prima = QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         const Esportazione e = esportaavvio(o);
         QCOMPARE(e.stato, stato);
-        QVERIFY2(e.errori.contains(messaggio), qPrintable(e.errori));
-        QVERIFY(!QFile::exists(o.percorso));
-        QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        const QString detto = e.errori + e.messaggi.join('\n');
+        QVERIFY2(detto.contains(messaggio), qPrintable(detto));
+        QVERIFY(!QFileInfo(o.percorso).isFile());
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), prima);
     }
 
     // The message of an unknown paper shows names that work.

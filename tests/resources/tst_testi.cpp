@@ -1,4 +1,6 @@
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTest>
 
 #include "resources/testi.h"
@@ -46,8 +48,15 @@ private slots:
         QTest::newRow("W") << 250 << 0 << QStringLiteral("W");
         QTest::newRow("placeholder") << 337 << 0 << QString::fromUtf8("Il file ... non è stato creato da TAVO.EXE");
         QTest::newRow("can't") << 259 << 250 << QStringLiteral("Can't proceed");
-        // Language 3 has no texts: the English text stands in.
-        QTest::newRow("francese") << 122 << 500 << QStringLiteral("(new)");
+        QTest::newRow("francese") << 122 << 500 << QStringLiteral("(nouveau)");
+        // French follows the Italian meaning, not the swapped English labels.
+        QTest::newRow("287 fr") << 287 << 500 << QString::fromUtf8("heure de début");
+        QTest::newRow("288 fr") << 288 << 500 << QStringLiteral("heure de fin");
+        QTest::newRow("mesi fr") << 333 << 500 << QStringLiteral("JFMAMJJASOND");
+        QTest::newRow("W fr") << 250 << 500 << QStringLiteral("W");
+        QTest::newRow("placeholder fr") << 337 << 500
+                                        << QString::fromUtf8("Le fichier ... n'a pas été créé par TAVO.EXE");
+        // No language known yet: the English text stands in.
         QTest::newRow("nessuna lingua") << 122 << -250 << QStringLiteral("(new)");
         QTest::newRow("fuori tabella") << 339 << 0 << QString();
         QTest::newRow("sotto tabella") << 100 << 250 << QString();
@@ -70,7 +79,47 @@ private slots:
         QCOMPARE(testo(104), QStringLiteral("New"));
         impostalingua(francese);
         QCOMPARE(offsetlingua(), 500);
-        QCOMPARE(testo(104), QStringLiteral("New"));
+        QCOMPARE(testo(104), QStringLiteral("Nouveau"));
+    }
+
+    // Files are written in Windows-1252, or in Latin-1 on a Qt build without
+    // that converter, so every French text must fit both.
+    void francesescrivibile()
+    {
+        for (const auto& r : tabellatesti()) {
+            const QString fr = testo(r.numero, offsetdi(francese));
+            QVERIFY2(!fr.isEmpty(), qPrintable(QString::number(r.numero)));
+            // Fresh encoders: an encoder's error state sticks.
+            QStringEncoder cp("windows-1252");
+            QStringEncoder latino(QStringConverter::Latin1);
+            if (cp.isValid())
+                QVERIFY2(!QByteArray(cp(fr)).isEmpty() && !cp.hasError(), qPrintable(QString::number(r.numero)));
+            QCOMPARE(QByteArray(latino(fr)).size(), fr.size());  // one byte a character
+            QVERIFY2(!latino.hasError(), qPrintable(QString::number(r.numero) + u' ' + fr));
+        }
+    }
+
+    // What the program substitutes or what stays the same in every language:
+    // the "..." placeholder, numbers, degrees, percent signs, "GMT", the
+    // program's name, roman numerals and the compass letters.
+    void francesesegni()
+    {
+        static const QRegularExpression segno(
+            QStringLiteral(R"(\.\.\.|\d+|°|%|GMT|TAVO\.EXE|I{1,4}V?\)|\b[NSEW]\b)"));
+        const auto segni = [](const QString& s) {
+            QStringList l;
+            for (const auto& m : segno.globalMatch(s))
+                l << m.captured();
+            return l;
+        };
+        for (const auto& r : tabellatesti()) {
+            const QString it = QString::fromUtf16(r.italiano);
+            const QString fr = testo(r.numero, offsetdi(francese));
+            if (segni(it) != segni(fr))
+                QFAIL(qPrintable(QString::number(r.numero) + u' ' + fr));
+        }
+        QCOMPARE(segni(QString::fromUtf8("Il file ... (12, IIII) 90° E 10%")),
+                 QStringList({"...", "12", "IIII)", "90", "°", "E", "10", "%"}));
     }
 
     void nomilingue_data()
