@@ -12,9 +12,20 @@
 
 namespace fuzz {
 
+// Qt's warnings about odd input (a NUL in a file name, an unknown font) are
+// expected by the thousand: only a fatal message is let through.
+inline void silenzia()
+{
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& messaggio) {
+        if (tipo == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(messaggio));
+    });
+}
+
 // A headless application for fonts and painting; created once per process.
 inline void avviaapplicazione()
 {
+    silenzia();
     static int argc = 1;
     static char nome[] = "tavo-fuzz";
     static char* argv[] = {nome, nullptr};

@@ -1,5 +1,5 @@
 // A font string as a file or the font dialog gives it: parsing it must never
-// crash, its size must come out usable, and a label in that font must be
+// crash, its size must come out within bounds, and a label in that font must be
 // measured, placed and drawn at finite coordinates.
 
 #include <QImage>
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
 {
     const QString stringa = QString::fromUtf8(reinterpret_cast<const char*>(dati), qsizetype(dimensione));
     const Carattere carattere = leggicarattere(stringa);
-    fuzz::verifica(std::isfinite(carattere.dimensione) && carattere.dimensione > 0, "a usable font size");
+    fuzz::verifica(carattere.dimensione >= carattereminimo && carattere.dimensione <= caratteremassimo,
+                   "a font size within bounds");
 
     // A small sheet at a low resolution, as the export's smallest page.
     QImage foglio(120, 120, QImage::Format_RGB32);

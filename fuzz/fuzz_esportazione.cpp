@@ -1,7 +1,8 @@
 // A fuzzed parameter file exported as the command line does (data check with
 // every question answered Yes, paper pass with its notes block) on A4 at 20
-// dpi, to SVG and PNG in a private folder. Beyond not crashing, a written SVG
-// must hold no coordinate that is not a finite number.
+// dpi, to SVG or PNG in a private folder. Beyond not crashing, settings that
+// pass the check must be written, and a written SVG must hold no coordinate
+// that is not a finite number.
 
 #include <QByteArrayView>
 #include <QFile>
@@ -48,21 +49,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
 
     QString messaggi;
     QTextStream errori(&messaggi);
-    InterlocutoreRegistrato utente({}, true);
+    InterlocutoreRegistrato utente({}, true, &errori);
     OpzioniEsportazione opzioni;
     opzioni.risoluzione = 20;
     opzioni.data = std::chrono::year_month_day{std::chrono::year(2001), std::chrono::January, std::chrono::day(1)};
 
-    for (const char* nome : {"/bussola.svg", "/bussola.png"}) {
-        Impostazioni imp;
-        applicarighe(imp, righe);
-        opzioni.percorso = fuzz::cartellaprivata() + QLatin1String(nome);
-        QFile::remove(opzioni.percorso);
-        if (esporta(imp, opzioni, utente, errori) != 0 || !opzioni.percorso.endsWith(QLatin1String(".svg")))
-            continue;
-        QFile svg(opzioni.percorso);
-        fuzz::verifica(svg.open(QIODevice::ReadOnly), "an export that succeeds writes its file");
-        fuzz::verifica(soloinumerifiniti(svg.readAll()), "only finite numbers in the SVG");
+    // One pass is costly (a year of sun positions for every hour line): each
+    // input draws once, as SVG when its length is even, else as PNG.
+    const bool svg = dimensione % 2 == 0;
+    Impostazioni imp;
+    applicarighe(imp, righe);
+    opzioni.percorso = fuzz::cartellaprivata() + QLatin1String(svg ? "/bussola.svg" : "/bussola.png");
+    QFile::remove(opzioni.percorso);
+    const int esito = esporta(imp, opzioni, utente, errori);
+    // Settings the data check passes are drawn and written: a private folder
+    // on a roomy disk leaves no reason to fail.
+    fuzz::verifica(esito != 1, qPrintable(QStringLiteral("an export that passed the check is written: ") + messaggi));
+    if (esito == 0 && svg) {
+        QFile file(opzioni.percorso);
+        fuzz::verifica(file.open(QIODevice::ReadOnly), "an export that succeeds writes its file");
+        fuzz::verifica(soloinumerifiniti(file.readAll()), "only finite numbers in the SVG");
     }
     return 0;
 }

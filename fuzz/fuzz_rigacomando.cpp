@@ -1,8 +1,8 @@
 // The command line from bytes, one argument a line. It runs in a private
 // folder that also holds HOME, with Qt's test paths, so that the defaults file
-// is a private one. A '/' in an argument becomes '_' and a name made of dots
-// becomes "_": every file it names is then a plain name in the private
-// folder. Resolutions above 30 dpi are lowered to 30 to keep each run fast.
+// is a private one. A '/' (or a NUL, which argv cannot hold) in an argument
+// becomes '_' and a name made of dots becomes "_": every file it names is then
+// a plain name in the private folder. Resolutions above 30 dpi are lowered to 30 to keep each run fast.
 // The folder starts each run with an Italian, an English and a version 1.0
 // file, and a defaults file chosen by the input's length (none, Italian,
 // English).
@@ -13,7 +13,6 @@
 #include <QTextStream>
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "app/rigacomando.h"
 #include "comune.h"
@@ -47,10 +46,10 @@ void scrivi(const QString& percorso, const QByteArray& dati)
     }
 }
 
-// A name that stays inside the working folder.
+// A name that stays inside the working folder, and could be in argv.
 QString innocuo(QString nome)
 {
-    nome.replace(QChar('/'), QChar('_'));
+    nome.replace(QChar('/'), QChar('_')).replace(QChar(u'\0'), QChar('_'));
     if (!nome.isEmpty() && nome.count(QChar('.')) == nome.size())
         return QStringLiteral("_");
     return nome;
@@ -84,8 +83,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     qputenv("HOME", casa.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (casa + QStringLiteral("/config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
-    if (chdir(lavoro.toLocal8Bit().constData()) != 0)
-        std::abort();
     fuzz::avviaapplicazione();
     QCoreApplication::setApplicationName(QStringLiteral("tavo"));
     QDir().mkpath(QFileInfo(percorsopredefiniti()).absolutePath());
@@ -128,6 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     QString uscita, errori;
     QTextStream streamuscita(&uscita), streamerrori(&errori);
     impostalingua(nessunalingua);
+    // Only while the command runs: libFuzzer's own paths are relative to
+    // where it was started.
+    const QString prima = QDir::currentPath();
+    fuzz::verifica(QDir::setCurrent(lavoro), "into the working folder");
     eseguirigacomando(argomenti, streamuscita, streamerrori);
+    fuzz::verifica(QDir::setCurrent(prima), "back from the working folder");
     return 0;
 }

@@ -27,6 +27,12 @@ QStringList rilette(const QStringList& righe)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::silenzia();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
 {
     const QStringList righe = decodificarighe(QByteArrayView(dati, qsizetype(dimensione)));

@@ -27,8 +27,13 @@ for t in "${targets[@]}"; do
   rm -rf "${scratch:?}/$t"
   mkdir -p "$scratch/$t"
   cp -r "fuzz/corpus/$t/." "$scratch/$t/"
+  case "$t" in
+    fuzz_righe | fuzz_esportazione) dict=fuzz/parametri.dict ;;
+    fuzz_carattere) dict=fuzz/carattere.dict ;;
+    fuzz_rigacomando) dict=fuzz/rigacomando.dict ;;
+  esac
   echo "== $t: $seconds s"
-  if ! "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -dict="$dict" \
       -artifact_prefix="$findings/$t-" -print_final_stats=1 "$scratch/$t" 2>"build-fuzz/$t.log"; then
     tail -n 60 "build-fuzz/$t.log" >&2
     echo "fuzz: $t failed; its input is in $findings/" >&2

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "resources/testi.h"
@@ -224,9 +225,10 @@ void impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
         imp.impostacarattere(rif(r), v);
         break;
     case F::oraminuti:
-        if (v.size() >= 3) {
+        // "H MM"; an empty hour leaves "MM" alone once the line is trimmed.
+        if (v.size() >= 2) {
             imp.impostatesto(rif(r, 1), v.right(2).trimmed());
-            imp.impostatesto(rif(r, 0), v.left(v.size() - 3));
+            imp.impostatesto(rif(r, 0), v.left(std::max<qsizetype>(v.size() - 3, 0)));
         }
         break;
     }
