@@ -5,7 +5,8 @@
 // a plain name in the private folder. Resolutions above 30 dpi are lowered to 30 to keep each run fast.
 // The folder starts each run with an Italian, an English and a version 1.0
 // file, and a defaults file chosen by the input's length (none, Italian,
-// English).
+// English). Every run must end with an exit status of 0, 1 or 2 and leave the
+// defaults file as it was.
 
 #include <QDir>
 #include <QFile>
@@ -106,8 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     scrivi(cartella.filePath(QStringLiteral("v10.nrd")), fileversione10);
     const QString predefiniti = percorsopredefiniti();
     QFile::remove(predefiniti);
-    if (dimensione % 3)
-        scrivi(predefiniti, dimensione % 3 == 1 ? fileitaliano : fileinglese);
+    const QByteArray datipredefiniti = dimensione % 3 == 0 ? QByteArray()
+                                       : dimensione % 3 == 1 ? fileitaliano
+                                                             : fileinglese;
+    if (!datipredefiniti.isEmpty())
+        scrivi(predefiniti, datipredefiniti);
 
     QStringList argomenti{QStringLiteral("tavo")};
     const QString testo = QString::fromUtf8(reinterpret_cast<const char*>(dati), qsizetype(dimensione));
@@ -129,7 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     // where it was started.
     const QString prima = QDir::currentPath();
     fuzz::verifica(QDir::setCurrent(lavoro), "into the working folder");
-    eseguirigacomando(argomenti, streamuscita, streamerrori);
+    const int stato = eseguirigacomando(argomenti, streamuscita, streamerrori);
     fuzz::verifica(QDir::setCurrent(prima), "back from the working folder");
+
+    fuzz::verifica(stato >= 0 && stato <= 2, "an exit status of 0, 1 or 2");
+    // A batch run writes its output and converts the file it opens, nothing
+    // else: the defaults file is as it was, and none appears beside it.
+    QFile dopo(predefiniti);
+    fuzz::verifica(datipredefiniti.isEmpty() ? !dopo.exists()
+                                             : dopo.open(QIODevice::ReadOnly) && dopo.readAll() == datipredefiniti,
+                   "the defaults file untouched");
+    fuzz::verifica(QDir(QFileInfo(predefiniti).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                          | QDir::NoDotAndDotDot)
+                           .size()
+                       == (datipredefiniti.isEmpty() ? 0 : 1),
+                   "nothing else written beside the defaults file");
     return 0;
 }
