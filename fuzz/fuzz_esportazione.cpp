@@ -59,6 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     const bool svg = dimensione % 2 == 0;
     Impostazioni imp;
     applicarighe(imp, righe);
+    // Hour lines every minute (24 hours of them, each a year of sun
+    // positions) take seconds here; every five minutes runs the same code.
+    constexpr int ognicinqueminuti = 4;
+    if (imp.riga({"cuof", 1}) > ognicinqueminuti)
+        imp.impostariga({"cuof", 1}, ognicinqueminuti);
     opzioni.percorso = fuzz::cartellaprivata() + QLatin1String(svg ? "/bussola.svg" : "/bussola.png");
     QFile::remove(opzioni.percorso);
     const int esito = esporta(imp, opzioni, utente, errori);

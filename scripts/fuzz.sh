@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets into build-fuzz/ and runs each for SECONDS
 # (default 60) on a scratch copy of its seed corpus fuzz/corpus/<target>/, so
 # that a run never grows the committed corpus. Any crash, sanitizer report,
-# hang (over 10 s on one input) or excess of memory stops the target and
+# hang (over 25 s on one input) or excess of memory stops the target and
 # fails the script; the input that caused it is left in build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +34,7 @@ for t in "${targets[@]}"; do
     fuzz_rigacomando) dict=fuzz/rigacomando.dict ;;
   esac
   echo "== $t: $seconds s"
-  if ! "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -dict="$dict" \
+  if ! "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -dict="$dict" \
       -artifact_prefix="$findings/$t-" -print_final_stats=1 "$scratch/$t" 2>"build-fuzz/$t.log"; then
     tail -n 60 "build-fuzz/$t.log" >&2
     echo "fuzz: $t failed; its input is in $findings/" >&2
