@@ -8,6 +8,7 @@
 // English). Every run must end with an exit status of 0, 1 or 2 and leave the
 // defaults file as it was.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -126,7 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
         argomenti << s;
     }
 
-    QString uscita, errori;
+    // Standard output as a device, as "--save -" writes the file's bytes to it.
+    QBuffer uscita;
+    uscita.open(QIODevice::WriteOnly);
+    QString errori;
     QTextStream streamuscita(&uscita), streamerrori(&errori);
     impostalingua(nessunalingua);
     // Only while the command runs: libFuzzer's own paths are relative to

@@ -21,7 +21,7 @@ namespace {
 
 enum class Formato { pdf, svg, png };
 
-enum class Resa { fatta, fallita, nonfinita };
+enum class Resa { fatta, fallita, nonfinita, memoria };
 
 // Runs the paper pass on a device. The page is discarded when the painter
 // cannot open the device, the pass did not complete, or a primitive was left
@@ -72,7 +72,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
         if (immagine.isNull())
-            return Resa::fallita;
+            return Resa::memoria;
         // The resolution goes into the image, so fonts in points come out at
         // true size and the file's metadata carries it.
         const int puntimetro = qRound(valori.risoluzione / 0.0254);
@@ -110,6 +110,10 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     }
 
     const auto carta = cercacarta(opzioni.carta);
+    if (!carta && misuracarta(opzioni.carta)) {
+        errori << testo(testi::cartafuorimisura).arg(opzioni.carta).arg(cartaminima).arg(cartamassima) << Qt::endl;
+        return 2;
+    }
     if (!carta) {
         errori << testo(testi::cartasconosciuta).arg(opzioni.carta, esempicarta().join(QStringLiteral(", ")))
                << Qt::endl;
@@ -126,7 +130,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     }
     // A path that can never be written is told before the drawing is done.
     if (const auto motivo = controllascrittura(opzioni.percorso)) {
-        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo}, true);
+        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo, {}}, true);
         return 1;
     }
 
@@ -153,6 +157,13 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         break;
     case Resa::fallita:
         errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(opzioni.risoluzione).arg(opzioni.carta)
+               << Qt::endl;
+        return 1;
+    case Resa::memoria:
+        errori << testo(testi::memoriainsufficiente)
+                      .arg(opzioni.percorso)
+                      .arg(valori.pixel.width())
+                      .arg(valori.pixel.height())
                << Qt::endl;
         return 1;
     case Resa::nonfinita:

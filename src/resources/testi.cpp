@@ -249,58 +249,88 @@ constexpr Testo tabella[] = {
 static_assert(std::size(tabella) == ultimotesto - primotesto + 1);
 
 constexpr Testo aggiunti[] = {
-    {401, u"non è un file ordinario: è una cartella, una periferica o un canale",
+    {1001, u"non è un file ordinario: è una cartella, una periferica o un canale",
      u"it is not a regular file: it is a folder, a device or a pipe",
      u"ce n'est pas un fichier ordinaire : c'est un dossier, un périphérique ou un tube"},
-    {402, u"la cartella non esiste", u"the folder does not exist",
+    {1002, u"la cartella non esiste", u"the folder does not exist",
      u"le dossier n'existe pas"},
-    {403, u"il file è troppo grande per un file di parametri (più di 1 MB)",
+    {1003, u"il file è troppo grande per un file di parametri (più di 1 MB)",
      u"the file is too large for a parameter file (over 1 MB)",
      u"le fichier est trop grand pour un fichier de paramètres (plus de 1 Mo)"},
-    {404, u"il file scritto non ha la lunghezza attesa", u"the written file does not have the expected length",
+    {1004, u"il file scritto non ha la lunghezza attesa", u"the written file does not have the expected length",
      u"le fichier écrit n'a pas la longueur attendue"},
-    {405, u"errore sconosciuto", u"unknown error",
+    {1005, u"errore sconosciuto", u"unknown error",
      u"erreur inconnue"},
-    {410, u"%1: tipo di uscita sconosciuto; usare un nome di file .pdf, .svg o .png",
+    {1010, u"%1: tipo di uscita sconosciuto; usare un nome di file .pdf, .svg o .png",
      u"%1: unknown output type; use a .pdf, .svg or .png file name",
      u"%1 : type de sortie inconnu ; utiliser un nom de fichier .pdf, .svg ou .png"},
-    {411, u"carta sconosciuta \"%1\"; per esempio %2", u"unknown paper \"%1\"; for example %2",
+    {1011, u"carta sconosciuta \"%1\"; per esempio %2", u"unknown paper \"%1\"; for example %2",
      u"papier inconnu \"%1\" ; par exemple %2"},
-    {412, u"la risoluzione %1 è fuori dall'intervallo da %2 a %3 punti per pollice",
+    {1012, u"la risoluzione %1 è fuori dall'intervallo da %2 a %3 punti per pollice",
      u"the resolution %1 is outside %2 to %3 dots per inch",
      u"la résolution %1 est hors de l'intervalle de %2 à %3 points par pouce"},
-    {413, u"la data non è una data valida del calendario", u"the date is not a valid calendar date",
+    {1013, u"la data non è una data valida del calendario", u"the date is not a valid calendar date",
      u"la date n'est pas une date valide du calendrier"},
-    {414, u"%1: non scritto, il controllo dei dati si è fermato", u"%1: not written, the data check stopped",
+    {1014, u"%1: non scritto, il controllo dei dati si è fermato", u"%1: not written, the data check stopped",
      u"%1 : non écrit, le contrôle des données s'est arrêté"},
-    {415, u"%1: non scritto, la pagina non si è potuta disegnare a %2 dpi su %3",
+    {1015, u"%1: non scritto, la pagina non si è potuta disegnare a %2 dpi su %3",
      u"%1: not written, the page could not be drawn at %2 dpi on %3",
      u"%1 : non écrit, la page n'a pas pu être dessinée à %2 dpi sur %3"},
-    {416, u"%1: non scritto, un'immagine di %2 × %3 punti richiede %4 MB, oltre il limite di %5 MB; "
+    {1016, u"%1: non scritto, un'immagine di %2 × %3 punti richiede %4 MB, oltre il limite di %5 MB; "
           u"ridurre la risoluzione",
      u"%1: not written, an image of %2 × %3 pixels takes %4 MB, over the limit of %5 MB; "
      u"lower the resolution",
      u"%1 : non écrit, une image de %2 × %3 points occupe %4 Mo, au-delà de la limite de %5 Mo ; réduire la résolution"},
-    {418, u"Niente da fare: indicare --save o --export.", u"Nothing to do: give --save or --export.",
+    {1018, u"Niente da fare: indicare --save o --export.", u"Nothing to do: give --save or --export.",
      u"Rien à faire : indiquer --save ou --export."},
-    {419, u"Argomento inatteso: %1", u"Unexpected argument: %1",
+    {1019, u"Argomento inatteso: %1", u"Unexpected argument: %1",
      u"Argument inattendu : %1"},
-    {420, u"--%1 richiede --export.", u"--%1 needs --export.",
+    {1020, u"--%1 richiede --export.", u"--%1 needs --export.",
      u"--%1 demande --export."},
-    {421, u"Lingua sconosciuta: %1 (italiano o english).", u"Unknown language: %1 (italiano or english).",
+    {1021, u"Lingua sconosciuta: %1 (italiano, english o français).", u"Unknown language: %1 (italiano, english or français).",
      u"Langue inconnue : %1 (italiano, english ou français)."},
-    {422, u"Data errata: %1 (AAAA-MM-GG).", u"Bad date: %1 (YYYY-MM-DD).",
+    {1022, u"Data errata: %1 (AAAA-MM-GG).", u"Bad date: %1 (YYYY-MM-DD).",
      u"Date erronée : %1 (AAAA-MM-JJ)."},
-    {423, u"Risoluzione errata: %1", u"Bad resolution: %1",
+    {1023, u"Risoluzione errata: %1", u"Bad resolution: %1",
      u"Résolution erronée : %1"},
-    {424, u"Opzione sconosciuta: %1 (le opzioni si scrivono con due trattini; vedere --help).",
+    {1024, u"Opzione sconosciuta: %1 (le opzioni si scrivono con due trattini; vedere --help).",
      u"Unknown option: %1 (options take two dashes; see --help).",
      u"Option inconnue : %1 (les options s'écrivent avec deux tirets ; voir --help)."},
-    {425, u"impossibile scrivere sull'uscita standard", u"cannot write to standard output",
+    {1025, u"impossibile scrivere sull'uscita standard", u"cannot write to standard output",
      u"impossible d'écrire sur la sortie standard"},
-    {426, u"%1: non scritto, il disegno ha dato coordinate non finite",
+    {1026, u"%1: non scritto, il disegno ha dato coordinate non finite",
      u"%1: not written, the drawing gave coordinates that are not finite",
      u"%1 : non écrit, le dessin a donné des coordonnées non finies"},
+    {1027, u"%1: non scritto, manca la memoria per un'immagine di %2 × %3 punti; ridurre la risoluzione",
+     u"%1: not written, there is not enough memory for an image of %2 × %3 pixels; lower the resolution",
+     u"%1 : non écrit, la mémoire manque pour une image de %2 × %3 points ; réduire la résolution"},
+    {1028, u"il foglio %1 è fuori misura: ogni lato va da %2 a %3 mm",
+     u"the sheet %1 is out of range: each side must be %2 to %3 mm",
+     u"la feuille %1 est hors mesure : chaque côté doit faire de %2 à %3 mm"},
+    {1029, u"Il file %1 non si è potuto riscrivere nella lingua attuale (%2): è aperto tradotto, ma sul disco "
+           u"resta nella sua lingua.",
+     u"File %1 could not be rewritten in the current language (%2): it is open, translated, but on disk it "
+     u"stays in its own language.",
+     u"Le fichier %1 n'a pas pu être réécrit dans la langue actuelle (%2) : il est ouvert traduit, mais sur le "
+     u"disque il reste dans sa langue."},
+    {1030, u"testo libero (i controlli prima del disegno lo giudicano)",
+     u"free text (the checks before drawing judge it)",
+     u"texte libre (les contrôles avant le dessin le jugent)"},
+    {1031, u"gradi, minuti e secondi separati da spazi, poi la lettera dell'emisfero, una di:",
+     u"degrees, minutes and seconds separated by blanks, then the hemisphere letter, one of:",
+     u"degrés, minutes et secondes séparés par des espaces, puis la lettre de l'hémisphère, l'une de :"},
+    {1032, u"uno di:", u"one of:", u"l'un de :"},
+    {1033, u"colore: numero intero da 0 a 16777215, rosso nel byte basso (rosso 255, blu 16711680)",
+     u"colour: a whole number from 0 to 16777215, red in the low byte (red 255, blue 16711680)",
+     u"couleur : nombre entier de 0 à 16777215, rouge dans l'octet bas (rouge 255, bleu 16711680)"},
+    {1034, u"carattere: nome, virgola, dimensione in punti, poi \", B\" per il grassetto e \", I\" per il corsivo",
+     u"font: name, comma, size in points, then \", B\" for bold and \", I\" for italic",
+     u"police : nom, virgule, taille en points, puis \", B\" pour le gras et \", I\" pour l'italique"},
+    {1035, u"ora, uno spazio e minuti a due cifre (\"11 30\")", u"hour, a blank and two-digit minutes (\"11 30\")",
+     u"heure, un espace et minutes à deux chiffres (\"11 30\")"},
+    {1040, u"Alcune righe del file %1 non sono state lette: i loro valori restano quelli di avvio.",
+     u"Some lines of file %1 could not be read: their settings keep the start values.",
+     u"Certaines lignes du fichier %1 n'ont pas pu être lues : leurs valeurs restent celles de départ."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};
@@ -324,7 +354,19 @@ std::span<const Testo> testiaggiunti() { return aggiunti; }
 
 int lingua() { return linguaattuale; }
 int offsetlingua() { return offsetdi(linguaattuale); }
-void impostalingua(int numero) { linguaattuale = numero; }
+void impostalingua(int numero)
+{
+    if (numero == linguaattuale)
+        return;
+    linguaattuale = numero;
+    emit avvisolingua().linguacambiata(numero);
+}
+
+AvvisoLingua& avvisolingua()
+{
+    static AvvisoLingua avviso;
+    return avviso;
+}
 
 QString testo(int numero) { return testo(numero, offsetlingua()); }
 

@@ -3,6 +3,7 @@
 // English and French, fetched by its Italian number (101..338). The English
 // text of Italian number N is number N + 250, the French one N + 500.
 
+#include <QObject>
 #include <QString>
 #include <span>
 
@@ -20,32 +21,44 @@ inline constexpr int passolingua = 250;  // distance between the languages' numb
 
 // Texts the program adds beyond the table, numbered from 401 on the same
 // scheme (English N + 250). They may hold %1, %2 ... for QString::arg.
-inline constexpr int primoaggiunto = 401;
+inline constexpr int primoaggiunto = 1001;
 
 namespace testi {
 // Reasons a file cannot be read or written.
-inline constexpr int nonordinario = 401;
-inline constexpr int cartellamancante = 402;
-inline constexpr int troppogrande = 403;
-inline constexpr int lunghezzaerrata = 404;
-inline constexpr int erroresconosciuto = 405;
+inline constexpr int nonordinario = 1001;
+inline constexpr int cartellamancante = 1002;
+inline constexpr int troppogrande = 1003;
+inline constexpr int lunghezzaerrata = 1004;
+inline constexpr int erroresconosciuto = 1005;
 // The command line's own messages.
-inline constexpr int tipouscita = 410;
-inline constexpr int cartasconosciuta = 411;
-inline constexpr int risoluzionefuori = 412;
-inline constexpr int datanonvalida = 413;
-inline constexpr int controllofermato = 414;
-inline constexpr int paginanondisegnata = 415;
-inline constexpr int immaginetroppogrande = 416;
-inline constexpr int nientedafare = 418;
-inline constexpr int argomentoinatteso = 419;
-inline constexpr int serveexport = 420;
-inline constexpr int linguasconosciuta = 421;
-inline constexpr int dataerrata = 422;
-inline constexpr int risoluzioneerrata = 423;
-inline constexpr int opzioneuntrattino = 424;
-inline constexpr int uscitanonscritta = 425;
-inline constexpr int coordinatanonfinita = 426;
+inline constexpr int tipouscita = 1010;
+inline constexpr int cartasconosciuta = 1011;
+inline constexpr int risoluzionefuori = 1012;
+inline constexpr int datanonvalida = 1013;
+inline constexpr int controllofermato = 1014;
+inline constexpr int paginanondisegnata = 1015;
+inline constexpr int immaginetroppogrande = 1016;
+inline constexpr int nientedafare = 1018;
+inline constexpr int argomentoinatteso = 1019;
+inline constexpr int serveexport = 1020;
+inline constexpr int linguasconosciuta = 1021;
+inline constexpr int dataerrata = 1022;
+inline constexpr int risoluzioneerrata = 1023;
+inline constexpr int opzioneuntrattino = 1024;
+inline constexpr int uscitanonscritta = 1025;
+inline constexpr int coordinatanonfinita = 1026;
+inline constexpr int memoriainsufficiente = 1027;
+inline constexpr int cartafuorimisura = 1028;
+inline constexpr int convertitoinmemoria = 1029;
+// What a setting line's value is, for the file guide of the command line.
+inline constexpr int formatesto = 1030;
+inline constexpr int formacoordinata = 1031;
+inline constexpr int formalista = 1032;
+inline constexpr int formacolore = 1033;
+inline constexpr int formacarattere = 1034;
+inline constexpr int formaoraminuti = 1035;
+// Lines of a file that were read but could not be taken.
+inline constexpr int righescartate = 1040;
 }  // namespace testi
 
 struct Testo {
@@ -61,10 +74,19 @@ std::span<const Testo> tabellatesti();
 std::span<const Testo> testiaggiunti();
 
 // Process-wide current language (0 while none is known) and its offset
-// (language number - 1) * 250.
+// (language number - 1) * 250. Setting another number announces it through
+// `avvisolingua()`.
 int lingua();
 int offsetlingua();
 void impostalingua(int numero);
+
+// Where windows hear that the language changed, to re-caption themselves.
+class AvvisoLingua : public QObject {
+    Q_OBJECT
+signals:
+    void linguacambiata(int numero);
+};
+AvvisoLingua& avvisolingua();
 constexpr int offsetdi(int numerolingua) { return (numerolingua - 1) * passolingua; }
 
 // Text N in the current language / with a given offset. An offset that is no

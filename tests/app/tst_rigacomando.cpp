@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +30,17 @@ class TestRigaComando : public QObject {
 
     int esegui(const QStringList& argomenti, QByteArray* errori = nullptr)
     {
+        return eseguicon(QStringLiteral(TAVO_ESEGUIBILE), argomenti, errori);
+    }
+
+    // Runs `programma` (the program itself, or a shell that sets up a fault
+    // and then runs it) in the test's folder, with no display.
+    int eseguicon(const QString& programma, const QStringList& argomenti, QByteArray* errori = nullptr,
+                  const QString& uscita = {})
+    {
         QProcess p;
+        if (!uscita.isEmpty())
+            p.setStandardOutputFile(uscita);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -37,7 +48,7 @@ class TestRigaComando : public QObject {
         env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(cartella.path());
-        p.start(QStringLiteral(TAVO_ESEGUIBILE), argomenti);
+        p.start(programma, argomenti);
         if (!p.waitForFinished(60000))
             return -1;
         if (errori)
@@ -61,7 +72,7 @@ private slots:
     void init() { QFile::remove(predefiniti()); }
 
     // An Italian file converted into English: the output is what the English
-    // writer gives, and the input has been converted on disk.
+    // writer gives, and the input stays as it was.
     void converte()
     {
         Impostazioni imp;
@@ -72,10 +83,18 @@ private slots:
         const QByteArray inglese_ = scritto(imp, inglese, "atteso.nrd");
         scritto(imp, italiano, "ingresso.nrd");
 
+        const QByteArray italiano_ = leggi(percorso("ingresso.nrd"));
+        // The command line never writes its input, read-only or not.
+        QVERIFY(QFile::setPermissions(percorso("ingresso.nrd"), QFile::ReadOwner | QFile::ReadUser));
+
         QByteArray errori;
         QCOMPARE(esegui({"--language", "english", "--open", "ingresso.nrd", "--save", "uscita.nrd"}, &errori), 0);
         QCOMPARE(leggi(percorso("uscita.nrd")), inglese_);
-        QCOMPARE(leggi(percorso("ingresso.nrd")), inglese_);
+        QCOMPARE(leggi(percorso("ingresso.nrd")), italiano_);
+        QCOMPARE(esegui({"--language", "english", "--open", "ingresso.nrd", "--date", "2001-01-01", "--resolution",
+                         "20", "--export", "ingresso.svg"}, &errori), 0);
+        QVERIFY(QFileInfo(percorso("ingresso.svg")).size() > 0);
+        QCOMPARE(leggi(percorso("ingresso.nrd")), italiano_);
         QVERIFY(!QFile::exists(predefiniti()));
 
         QCOMPARE(esegui({"--language", "italiano", "--open", "uscita.nrd", "--save", "ritorno.nrd"}), 0);
@@ -132,6 +151,18 @@ private slots:
         QTest::newRow("cartella mancante") << QStringList{"--save", "manca/x.nrd"} << 1 << "manca/x.nrd";
         QTest::newRow("file rifiutato") << QStringList{"--open", "estraneo.txt", "--save", "x.nrd"} << 2
                                         << "Files estraneo.txt was not created by TAVO.EXE";
+        // Single-dash words are refused, never taken by the toolkit or
+        // opening a window.
+        QTest::newRow("-v") << QStringList{"-v"} << 2 << "Unknown option: -v";
+        QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << 2 << "Unknown option: -platform";
+        QTest::newRow("-style=") << QStringList{"-style=fusion"} << 2 << "Unknown option: -style=fusion";
+        QTest::newRow("-") << QStringList{"-"} << 2 << "Unexpected argument: -";
+        QTest::newRow("foglio troppo piccolo") << QStringList{"--paper", "10x10", "--export", "x.pdf"} << 2
+                                               << "each side must be 50 to 2000 mm";
+        QTest::newRow("foglio troppo grande") << QStringList{"--paper", "300x2001", "--export", "x.pdf"} << 2
+                                              << "300x2001";
+        QTest::newRow("messaggio in italiano") << QStringList{"--language", "italiano", "--save", "x.nrd", "--landscape"}
+                                               << 2 << "--landscape richiede --export.";
     }
     void errori()
     {
@@ -148,6 +179,237 @@ private slots:
         QCOMPARE(esegui(argomenti, &errori), stato);
         QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
         QVERIFY(!QFile::exists(percorso("x.nrd")));
+    }
+
+    // A line no field can take stops a batch before it writes anything, and
+    // is named on standard error; from the defaults file as from --open.
+    void righescartate_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("uscita");
+        QTest::newRow("salva") << QStringList{"--open", "scartata.nrd", "--save", "x.nrd"} << "x.nrd";
+        QTest::newRow("esporta") << QStringList{"--open", "scartata.nrd", "--export", "x.svg"} << "x.svg";
+        QTest::newRow("predefiniti") << QStringList{"--save", "x.nrd"} << "x.nrd";
+    }
+    void righescartate()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, uscita);
+        const QByteArray contenuto("[TAVO.EXE 1.1]\r\nABC: english\r\nplace= Roma\r\nbackcolour= -5\r\n"
+                                   "goniometer: sundial\r\n");
+        for (const QString& p : {percorso("scartata.nrd"), predefiniti()}) {
+            QVERIFY(QDir().mkpath(QFileInfo(p).path()));
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenuto);
+        }
+        QFile::remove(percorso(uscita));
+
+        QByteArray errori;
+        QCOMPARE(esegui(argomenti, &errori), 2);
+        QVERIFY2(errori.contains("\ngoniometer: sundial\nbackcolour= -5\n"), errori.constData());
+        QVERIFY(!QFile::exists(percorso(uscita)));
+    }
+
+    // A defaults file that is no regular file is told and passed over: the
+    // run goes on from the start values, never blocks, and the save that
+    // was asked for is done.
+    void predefinitispeciali_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("cartella") << "dir";
+        QTest::newRow("FIFO") << "fifo";
+    }
+    void predefinitispeciali()
+    {
+        QFETCH(QString, tipo);
+        QVERIFY(QDir().mkpath(QFileInfo(predefiniti()).path()));
+        if (tipo == "dir")
+            QVERIFY(QDir().mkpath(predefiniti()));
+        else
+            QCOMPARE(QProcess::execute("mkfifo", {predefiniti()}), 0);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QFile::remove(percorso("x.nrd"));
+        QByteArray errori;
+        const int stato = esegui({"--save", "x.nrd"}, &errori);
+        if (tipo == "dir")
+            QDir(predefiniti()).removeRecursively();
+        QCOMPARE(stato, 0);
+        QVERIFY2(errori.contains("not a regular file"), errori.constData());
+        QCOMPARE(leggi(percorso("x.nrd")), scritto(imp, inglese, "avvio-atteso.nrd"));
+        // With both the language and the file given, it is not even looked at.
+        QCOMPARE(esegui({"--language", "english", "--open", "x.nrd", "--save", "y.nrd"}, &errori), 0);
+        QVERIFY2(errori.isEmpty(), errori.constData());
+    }
+
+    // French files: the language line in the single-byte code page, and the
+    // language named with or without its cedilla; a French file opened in
+    // Italian comes out as the Italian writer gives it.
+    void francese_()
+    {
+        QCOMPARE(esegui({"--language", "fran\u00e7ais", "--save", "fr.nrd"}), 0);
+        const QByteArray francese_ = leggi(percorso("fr.nrd"));
+        QVERIFY(francese_.startsWith("[TAVO.EXE 1.1]\r\nABC: fran\xE7" "ais\r\nlieu= Venezia - San Marco\r\n"));
+        QCOMPARE(esegui({"--language", "francais", "--save", "fr2.nrd"}), 0);
+        QCOMPARE(leggi(percorso("fr2.nrd")), francese_);
+        QCOMPARE(esegui({"--language", "italiano", "--open", "fr.nrd", "--save", "it.nrd"}), 0);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QCOMPARE(leggi(percorso("it.nrd")), scritto(imp, italiano, "it-atteso.nrd"));
+    }
+
+    // The file on standard output is the file --save writes, byte for byte;
+    // --version names the program.
+    void uscitastandard()
+    {
+        QCOMPARE(esegui({"--language", "italiano", "--save", "file.nrd"}), 0);
+        QProcess p;
+        p.setWorkingDirectory(cartella.path());
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "italiano", "--save", "-"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), leggi(percorso("file.nrd")));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--version"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("TAVO.EXE 1.1\n"));
+    }
+
+    // A sheet given in millimetres is drawn at that size; standard error
+    // carries no toolkit notice.
+    void fogliomisurato()
+    {
+        QByteArray errori;
+        QCOMPARE(esegui({"--paper", "300x300", "--resolution", "30", "--date", "2001-01-01", "--export", "q.png"},
+                        &errori),
+                 0);
+        QCOMPARE(errori, QByteArray());
+        const QImage immagine(percorso("q.png"));
+        // 300 mm at 30 dots per inch.
+        QCOMPARE(immagine.size(), QSize(354, 354));
+        QCOMPARE(qRound(immagine.dotsPerMeterX() * 0.0254), 30);
+    }
+
+    // Help that cannot be written is not reported as done.
+    void aiutononscritto()
+    {
+        QByteArray errori;
+        QCOMPARE(eseguicon(QStringLiteral(TAVO_ESEGUIBILE), {"--help"}, &errori, "/dev/full"), 1);
+        QVERIFY2(errori.contains("cannot write to standard output"), errori.constData());
+    }
+
+    // Faults met while writing or reading. Each case runs in the folder
+    // "guasto": `preparazione` (a shell fragment) sets it up, the program
+    // runs, and the old file must come out byte for byte as it was, with no
+    // file left beside it. A full disk is a small tmpfs mounted over the
+    // folder in a private mount namespace.
+    void guasti_data()
+    {
+        QTest::addColumn<QString>("preparazione");
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("vecchio");  // the file that must survive, "" for none
+        QTest::addColumn<bool>("pieno");
+
+        const QString riempi = QStringLiteral("dd if=/dev/zero of=guasto/riempi bs=1k 2>/dev/null; ");
+        QTest::newRow("disco pieno, salva") << riempi << QStringList{"--save", "guasto/a.nrd"} << 1
+                                            << "No space left on device" << "a.nrd" << true;
+        QTest::newRow("disco pieno, png") << riempi
+                                          << QStringList{"--date", "2001-01-01", "--resolution", "20",
+                                                         "--export", "guasto/d.png"}
+                                          << 1 << "No space left on device" << "d.png" << true;
+        // A file in the other language is converted in memory: on a full
+        // disk it keeps its words, and only the output fails.
+        QTest::newRow("disco pieno, conversione")
+            << riempi << QStringList{"--language", "italiano", "--open", "guasto/en.nrd", "--yes", "--date",
+                                     "2001-01-01", "--resolution", "20", "--export", "guasto/c.svg"}
+            << 1 << "No space left on device" << "en.nrd" << true;
+        QTest::newRow("file troppo grande per il limite")
+            << "ulimit -f 1; trap '' XFSZ; " << QStringList{"--save", "guasto/a.nrd"} << 1 << "File too large"
+            << "a.nrd" << false;
+        QTest::newRow("cartella mancante") << "" << QStringList{"--save", "guasto/manca/a.nrd"} << 1
+                                           << "the folder does not exist" << "a.nrd" << false;
+        QTest::newRow("una cartella") << "mkdir guasto/c.nrd; " << QStringList{"--save", "guasto/c.nrd"} << 1
+                                      << "not a regular file" << "a.nrd" << false;
+        QTest::newRow("una periferica") << "" << QStringList{"--save", "/dev/full"} << 1 << "not a regular file"
+                                        << "a.nrd" << false;
+        QTest::newRow("collegamento a una periferica")
+            << "ln -s /dev/zero guasto/z.png; "
+            << QStringList{"--date", "2001-01-01", "--resolution", "20", "--export", "guasto/z.png"} << 1
+            << "not a regular file" << "a.nrd" << false;
+        QTest::newRow("FIFO da aprire") << "mkfifo guasto/f.nrd; "
+                                        << QStringList{"--open", "guasto/f.nrd", "--save", "guasto/a.nrd"} << 1
+                                        << "not a regular file" << "a.nrd" << false;
+        QTest::newRow("periferica da aprire") << ""
+                                              << QStringList{"--open", "/dev/zero", "--save", "guasto/a.nrd"} << 1
+                                              << "not a regular file" << "a.nrd" << false;
+    }
+    void guasti()
+    {
+        QFETCH(QString, preparazione);
+        QFETCH(QStringList, argomenti);
+        QFETCH(int, stato);
+        QFETCH(QString, messaggio);
+        QFETCH(QString, vecchio);
+        QFETCH(bool, pieno);
+
+        QDir(percorso("guasto")).removeRecursively();
+        QFile::remove(percorso("esito"));
+        QFile::remove(percorso("c.svg"));
+        QVERIFY(QDir(cartella.path()).mkdir("guasto"));
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto("luogo", QStringLiteral("Roma")));
+        const QByteArray contenuto = vecchio.endsWith(".png") ? QByteArray(3000, 'p')
+                                                              : scritto(imp, inglese, "originale.nrd");
+        QVERIFY(!contenuto.isEmpty());
+        const QString origine = percorso("originale.bin");
+        QFile::remove(origine);
+        {
+            QFile f(origine);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenuto);
+        }
+
+        // Inside the shell: set up and run in a subshell (a limit set there
+        // binds the program only), then report the old file's bytes and
+        // the folder's names, before a private mount goes away.
+        QString copione = QStringLiteral("set -u; ");
+        if (pieno)
+            copione += QStringLiteral("mount -t tmpfs -o size=64k tavo guasto || exit 99; ");
+        copione += QStringLiteral("cp originale.bin guasto/%1; (%2\"$0\" \"$@\"); rc=$?; "
+                                  "cp guasto/%1 dopo.bin 2>/dev/null; ls -A guasto > elenco; exit $rc")
+                       .arg(vecchio, preparazione);
+        QStringList tutti{"-c", copione, QStringLiteral(TAVO_ESEGUIBILE)};
+        tutti += argomenti;
+        QString programma = QStringLiteral("sh");
+        if (pieno) {
+            tutti.prepend(programma);
+            tutti = QStringList{"-m", "--propagation", "private"} + tutti;
+            programma = QStringLiteral("unshare");
+        }
+        QFile::remove(percorso("dopo.bin"));
+        QByteArray errori;
+        const int esito = eseguicon(programma, tutti, &errori);
+        if (pieno && (esito == 99 || (esito != stato && errori.contains("unshare"))))
+            QSKIP("no private mount namespace on this machine");
+        QCOMPARE(esito, stato);
+        QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
+        QCOMPARE(leggi(percorso("dopo.bin")), contenuto);
+        QStringList elenco = QString::fromUtf8(leggi(percorso("elenco"))).split('\n', Qt::SkipEmptyParts);
+        elenco.removeAll("riempi");
+        QStringList attesi{vecchio};
+        for (const char* nome : {"c.nrd", "z.png", "f.nrd"})
+            if (preparazione.contains(nome))
+                attesi << nome;
+        elenco.sort();
+        attesi.sort();
+        QCOMPARE(elenco, attesi);
+        QVERIFY(!QFile::exists(percorso("c.svg")));
+        QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
     }
 };
 

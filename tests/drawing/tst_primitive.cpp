@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("name alone") << "Courier New" << "Courier New" << 10.0 << false << false;
         QTest::newRow("size not a number") << "Arial, big" << "Arial" << 10.0 << false << false;
         QTest::newRow("size with a tail") << "Arial, 14pt" << "Arial" << 14.0 << false << false;
+        // Sizes outside 1..500 points measure as nothing or as infinity.
+        QTest::newRow("huge size") << "Arial, 99999999999999999999" << "Arial" << 500.0 << false << false;
+        QTest::newRow("tiny size") << "Arial, 0.001, B" << "Arial" << 1.0 << true << false;
     }
     void carattere()
     {
@@ -110,6 +113,9 @@ private slots:
         QFETCH(QPointF, a);
         QFETCH(QPointF, centro);
         QCOMPARE(centroetichetta(QSizeF(20, 10), da, a), centro);
+        // A text that measures nothing sits on the end point, never at 0/0.
+        for (const QSizeF vuota : {QSizeF(0, 0), QSizeF(20, 0), QSizeF(0, 10)})
+            QCOMPARE(centroetichetta(vuota, da, a), a);
     }
 
     // On a device: the text sits in the upper left of the enlarged box, whose

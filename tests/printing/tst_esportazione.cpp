@@ -162,6 +162,34 @@ private slots:
         QCOMPARE(QDir(cartella.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), prima);
     }
 
+    // Fonts far too small or too large for the page still give a drawing
+    // with finite coordinates only.
+    void caratteriestremi_data()
+    {
+        QTest::addColumn<QString>("carattere");
+        QTest::newRow("1 point at 30 dpi") << u"Arial, 1"_qs;
+        QTest::newRow("10^20 points") << u"Arial, 99999999999999999999"_qs;
+    }
+    void caratteriestremi()
+    {
+        QFETCH(QString, carattere);
+        QTemporaryDir cartella;
+        static QString scelto;
+        scelto = carattere;
+        const auto o = opzioni(cartella.filePath(u"dial.svg"_qs), 30);
+        const Esportazione e = esportaavvio(o, [](Impostazioni& imp) {
+            for (const char* campo : {"carnord", "cuocar", "cargiorni", "legcar"})
+                imp.impostacarattere(Impostazioni::id(campo), scelto);
+        });
+        QCOMPARE(e.stato, 0);
+        QFile svg(o.percorso);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString testo = QString::fromUtf8(svg.readAll());
+        QVERIFY(testo.contains(u"<path"_qs) || testo.contains(u"<polyline"_qs));
+        const QRegularExpression nonfinito(u"\\b(nan|inf)\\b"_qs, QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!testo.contains(nonfinito), qPrintable(nonfinito.match(testo).captured()));
+    }
+
     // The message of an unknown paper shows names that work.
     void cartasconosciuta()
     {

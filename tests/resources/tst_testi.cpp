@@ -102,6 +102,34 @@ private slots:
     // What the program substitutes or what stays the same in every language:
     // the "..." placeholder, numbers, degrees, percent signs, "GMT", the
     // program's name, roman numerals and the compass letters.
+    // Texts added beyond the table: every language has one, with the same
+    // %1, %2 ... places, and they are reached through testo() like the others.
+    void aggiunti()
+    {
+        const QRegularExpression segnaposto(QStringLiteral("%\\d"));
+        const auto posti = [&](const QString& t) {
+            QStringList p;
+            for (const auto& m : segnaposto.globalMatch(t))
+                p << m.captured();
+            p.sort();
+            return p;
+        };
+        int precedente = ultimotesto;
+        for (const Testo& t : testiaggiunti()) {
+            QVERIFY(t.numero > precedente);
+            QVERIFY(t.numero >= primoaggiunto && t.numero < primoaggiunto + passolingua);
+            precedente = t.numero;
+            const QString it = testo(t.numero, offsetdi(italiano));
+            const QString en = testo(t.numero, offsetdi(inglese));
+            const QString fr = testo(t.numero, offsetdi(francese));
+            QVERIFY(!it.isEmpty() && !en.isEmpty() && !fr.isEmpty());
+            QCOMPARE(posti(en), posti(it));
+            QCOMPARE(posti(fr), posti(it));
+        }
+        QCOMPARE(testo(testi::cartellamancante, offsetdi(inglese)), QStringLiteral("the folder does not exist"));
+        QCOMPARE(testo(primoaggiunto - 1, offsetdi(inglese)), QString());
+    }
+
     void francesesegni()
     {
         static const QRegularExpression segno(
