@@ -5,8 +5,9 @@
 // a plain name in the private folder. Resolutions above 30 dpi are lowered to 30 to keep each run fast.
 // The folder starts each run with an Italian, an English and a version 1.0
 // file, and a defaults file chosen by the input's length (none, Italian,
-// English). Every run must end with an exit status of 0, 1 or 2 and leave the
-// defaults file as it was.
+// English). Every run must end with an exit status of 0, 1 or 2, leave the
+// defaults file as it was, and change a file it was given only when it is
+// named as an output.
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTextStream>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "app/rigacomando.h"
 #include "comune.h"
@@ -141,6 +143,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     fuzz::verifica(QDir::setCurrent(prima), "back from the working folder");
 
     fuzz::verifica(stato >= 0 && stato <= 2, "an exit status of 0, 1 or 2");
+    // The files it was given change only when named as an output.
+    for (const auto& [nome, prima] : {std::pair{"it.nrd", &fileitaliano}, std::pair{"en.nrd", &fileinglese},
+                                      std::pair{"v10.nrd", &fileversione10}}) {
+        QFile file(cartella.filePath(QLatin1String(nome)));
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == *prima)
+            continue;
+        bool nominato = false;
+        for (const QString& a : argomenti)
+            nominato = nominato || a == QLatin1String(nome) || a.endsWith(QLatin1Char('=') + QLatin1String(nome));
+        fuzz::verifica(nominato, "an input file changed only as a named output");
+    }
     // A batch run writes its output and converts the file it opens, nothing
     // else: the defaults file is as it was, and none appears beside it.
     QFile dopo(predefiniti);
