@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace fuzz {
 
@@ -34,17 +35,20 @@ inline void avviaapplicazione()
 }
 
 // A private folder for the process, removed at exit. tmpfs when the machine
-// has one: every execution writes there.
+// has one: every execution writes there, and each write is synced.
 inline QString cartellaprivata()
 {
-    static QTemporaryDir cartella(QDir(QStringLiteral("/dev/shm")).exists()
-                                      ? QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX")
-                                      : QDir::tempPath() + QStringLiteral("/tavo-fuzz-XXXXXX"));
-    if (!cartella.isValid()) {
-        std::fprintf(stderr, "no private folder: %s\n", qPrintable(cartella.errorString()));
-        std::abort();
-    }
-    return cartella.path();
+    static const std::unique_ptr<QTemporaryDir> cartella = [] {
+        auto c = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/tavo-fuzz-XXXXXX"));
+        if (!c->isValid())
+            c = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavo-fuzz-XXXXXX"));
+        if (!c->isValid()) {
+            std::fprintf(stderr, "no private folder: %s\n", qPrintable(c->errorString()));
+            std::abort();
+        }
+        return c;
+    }();
+    return cartella->path();
 }
 
 // A property that must hold on every input: on failure, what differs and abort.

@@ -11,7 +11,7 @@ scripts/install-deps.sh --clang
 
 targets=(fuzz_righe fuzz_carattere fuzz_rigacomando fuzz_esportazione)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DTAVO_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE -DTAVO_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j2 --target "${targets[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1"
