@@ -2,7 +2,8 @@
 // conversion into the other language, reading into the settings and writing
 // them again must never crash, hang or read out of bounds. Beyond that, what
 // was read must survive two trips unchanged: through the bytes of a file, and
-// through a file converted into the other language.
+// through a file converted into the other language; and the reader must take
+// every line of either file.
 
 #include <QByteArrayView>
 #include <QStringList>
@@ -17,11 +18,13 @@ using namespace tavo;
 
 namespace {
 
-// The writer's lines after reading `righe` in the current language.
+// The writer's lines after reading `righe` in the current language. The
+// reader takes every line the writer gives: none may be left out.
 QStringList rilette(const QStringList& righe)
 {
     Impostazioni imp;
-    applicarighe(imp, righe);
+    const QStringList scartate = applicarighe(imp, righe);
+    fuzz::verifica(scartate.isEmpty(), "every line the writer gives is taken", {}, scartate);
     return righeimpostazioni(imp);
 }
 
@@ -53,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     fuzz::verifica(riscritte == scritte, "write, read, write gives the same lines", scritte, riscritte);
 
     // The file converted into the other language reads as the same settings.
-    const QStringList convertito = convertirighe(file, lingua, altra);
     impostalingua(altra);
+    const QStringList convertito = righetradotte(file, lingua);
     const QStringList attese = righeimpostazioni(letto);
     const QStringList tradotte = rilette(convertito);
     fuzz::verifica(tradotte == attese, "a converted file holds the same settings", attese, tradotte);
