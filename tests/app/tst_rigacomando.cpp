@@ -259,6 +259,27 @@ private slots:
         QCOMPARE(leggi(percorso("it.nrd")), scritto(imp, italiano, "it-atteso.nrd"));
     }
 
+    // The file guide names every line and the texts a chosen value may be,
+    // in the chosen language.
+    void guidafile_()
+    {
+        QProcess p;
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--help-file"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString inglese_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(inglese_.startsWith("place=   # free text"));
+        QVERIFY(inglese_.contains("\nfractional hour lines frequency:   # one of:\n    none\n"));
+        QVERIFY(inglese_.contains("\n    every ten minutes\n"));
+        QVERIFY(inglese_.contains("\nnotes font colour=   # colour"));
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "italiano", "--help-file"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString italiano_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(italiano_.startsWith(QStringLiteral("localit\u00e0=   # testo libero")));
+        QVERIFY(italiano_.contains("\n    ogni dieci minuti\n"));
+        QCOMPARE(italiano_.count('\n'), inglese_.count('\n'));
+    }
+
     // The file on standard output is the file --save writes, byte for byte;
     // --version names the program.
     void uscitastandard()

@@ -37,6 +37,26 @@ QByteArray come(const QString& percorso)
     return info.isFile() ? leggi(percorso) : QByteArray("<special>");
 }
 
+// Runs `azione` with the file size limit at 1 KiB and its signal ignored, so
+// that a write past it fails (as on a nearly full disk) instead of ending
+// the test; the limit binds only while `azione` runs.
+template <typename F>
+auto conlimitefile(F azione)
+{
+    rlimit vecchio{};
+    getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit basso = vecchio;
+    basso.rlim_cur = 1024;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    const bool limitato = setrlimit(RLIMIT_FSIZE, &basso) == 0;
+    auto risultato = azione();
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    if (!limitato)
+        qFatal("the file size limit could not be set");
+    return risultato;
+}
+
 void scrivi(const QString& percorso, const QByteArray& dati)
 {
     QFile f(percorso);
@@ -388,15 +408,7 @@ private slots:
 
         impostalingua(italiano);
         Impostazioni lette;
-        rlimit vecchio{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-        rlimit basso = vecchio;
-        basso.rlim_cur = 1024;
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
-        const EsitoFile esito = leggifile(lette, p, utente);
-        setrlimit(RLIMIT_FSIZE, &vecchio);
-        std::signal(SIGXFSZ, segnale);
+        const EsitoFile esito = conlimitefile([&] { return leggifile(lette, p, utente); });
         QVERIFY(esito.riuscito());
         confronta(scritte, lette);
         QVERIFY(!lette.modificato());
@@ -785,17 +797,7 @@ private slots:
         InterlocutoreRegistrato utente;
         EsitoFile esito;
         if (preparazione == "limit") {
-            // The limit binds only while the write runs; the signal it would
-            // send is ignored, so the write itself must fail.
-            rlimit vecchio{};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-            rlimit basso = vecchio;
-            basso.rlim_cur = 1024;
-            const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
-            esito = scrivifile(imp, p, utente);
-            setrlimit(RLIMIT_FSIZE, &vecchio);
-            std::signal(SIGXFSZ, segnale);
+            esito = conlimitefile([&] { return scrivifile(imp, p, utente); });
         } else {
             esito = scrittura ? scrivifile(imp, p, utente) : leggifile(imp, p, utente);
         }
