@@ -144,18 +144,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
 
     fuzz::verifica(stato >= 0 && stato <= 2, "an exit status of 0, 1 or 2");
     // The files it was given change only when named as an output.
-    for (const auto& [nome, prima] : {std::pair{"it.nrd", &fileitaliano}, std::pair{"en.nrd", &fileinglese},
-                                      std::pair{"v10.nrd", &fileversione10}}) {
+    for (const auto& [nome, originale] : {std::pair{"it.nrd", &fileitaliano}, std::pair{"en.nrd", &fileinglese},
+                                          std::pair{"v10.nrd", &fileversione10}}) {
         QFile file(cartella.filePath(QLatin1String(nome)));
-        if (file.open(QIODevice::ReadOnly) && file.readAll() == *prima)
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == *originale)
             continue;
         bool nominato = false;
         for (const QString& a : argomenti)
             nominato = nominato || a == QLatin1String(nome) || a.endsWith(QLatin1Char('=') + QLatin1String(nome));
         fuzz::verifica(nominato, "an input file changed only as a named output");
     }
-    // A batch run writes its output and converts the file it opens, nothing
-    // else: the defaults file is as it was, and none appears beside it.
+    // A batch run writes its output and nothing else: the defaults file is as
+    // it was, and none appears beside it.
     QFile dopo(predefiniti);
     fuzz::verifica(datipredefiniti.isEmpty() ? !dopo.exists()
                                              : dopo.open(QIODevice::ReadOnly) && dopo.readAll() == datipredefiniti,
