@@ -6,6 +6,7 @@
 
 #include "app/rigacomando.h"
 #include "files/documento.h"
+#include "resources/testi.h"
 #include "gui/dialoghi.h"
 #include "gui/principale.h"
 #include "printing/avanzamento.h"
@@ -54,7 +55,15 @@ int main(int argc, char** argv)
     tavo::Documento documento(impostazioni, utente);
     tavo::FinestraPrincipale finestra(documento, utente);
     utente.impostagenitore(&finestra);
+    // "tavo FILE.nrd" starts with that file open, as Open would.
+    const QStringList file = QCoreApplication::arguments().mid(1);
+    if (file.size() > 1) {
+        std::fprintf(stderr, "tavo: %s\n", qPrintable(tavo::testo(tavo::testi::argomentoinatteso).arg(file.at(1))));
+        return 2;
+    }
     finestra.show();
     finestra.avvia();
+    if (!file.isEmpty())
+        documento.aprifile(file.first());
     return app.exec();
 }

@@ -47,7 +47,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                                     "without any window; otherwise it opens the program."));
     const QCommandLineOption aiuto = parser.addHelpOption();
     const QCommandLineOption lingua(QStringLiteral("language"),
-                                    QStringLiteral("Language of the output and messages: italiano or english "
+                                    QStringLiteral("Language of the output and messages: italiano, english or fran\u00e7ais (or francais) "
                                                    "(default: the defaults file's, else english)."),
                                     QStringLiteral("name"));
     const QCommandLineOption apri(QStringLiteral("open"),
@@ -59,6 +59,9 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                                   "(- for standard output)."),
                                    QStringLiteral("file"));
     const QCommandLineOption versione(QStringLiteral("version"), QStringLiteral("Show the program's name and version."));
+    const QCommandLineOption guida(QStringLiteral("help-file"),
+                                   QStringLiteral("Show what each line of a settings file accepts, in the chosen "
+                                                  "language."));
     const QCommandLineOption esportazione(QStringLiteral("export"),
                                           QStringLiteral("Draw the dial into a .pdf, .svg or .png file."),
                                           QStringLiteral("file"));
@@ -73,7 +76,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     const QCommandLineOption risoluzione(QStringLiteral("resolution"),
                                         QStringLiteral("Dots per inch (default: 300)."), QStringLiteral("dpi"));
     const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
-    parser.addOptions({versione, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
+    parser.addOptions({versione, guida, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);
@@ -103,13 +106,18 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
 
     int numerolinguascelta = nessunalingua;
     if (parser.isSet(lingua)) {
-        numerolinguascelta = numerolingua(parser.value(lingua));
-        if (numerolinguascelta != italiano && numerolinguascelta != inglese) {
+        // "francais" for keyboards without "ç".
+        const QString nome = parser.value(lingua);
+        numerolinguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
+        if (numerolinguascelta == nessunalingua) {
             errori << testo(testi::linguasconosciuta).arg(parser.value(lingua)) << Qt::endl;
             return rifiutato;
         }
         impostalingua(numerolinguascelta);
     }
+
+    if (parser.isSet(guida))
+        return mostra(guidafile().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
     if (!parser.positionalArguments().isEmpty()) {
         errori << testo(testi::argomentoinatteso).arg(parser.positionalArguments().first()) << Qt::endl;

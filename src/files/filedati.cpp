@@ -255,10 +255,11 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
     case F::oraminuti:
         if (v.isEmpty())
             return true;
-        if (v.size() < 3)
+        // "H MM"; an empty hour leaves "MM" alone once the line is trimmed.
+        if (v.size() < 2)
             return false;
         imp.impostatesto(rif(r, 1), v.right(2).trimmed());
-        imp.impostatesto(rif(r, 0), v.left(v.size() - 3));
+        imp.impostatesto(rif(r, 0), v.left(std::max<qsizetype>(v.size() - 3, 0)));
         return true;
     }
     return true;
@@ -387,6 +388,45 @@ EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& 
     else
         segnalaesito(utente, esito, true);
     return esito;
+}
+
+QStringList guidafile()
+{
+    const int offset = offsetlingua();
+    QStringList guida;
+    for (const auto& r : tabella) {
+        QString cosa;
+        QStringList scelte;
+        switch (r.forma) {
+        case F::testo: cosa = testo(testi::formatesto); break;
+        case F::coordinata: {
+            cosa = testo(testi::formacoordinata);
+            for (int i = 0; i < 2; ++i)
+                scelte << didascalia(Rif("emis", r.emisfero + i), offset);
+            break;
+        }
+        case F::lista:
+            cosa = testo(testi::formalista);
+            scelte = righelista(rif(r), offset);
+            break;
+        case F::sino:
+            cosa = testo(testi::formalista);
+            scelte << testo(si) << testo(no);
+            break;
+        case F::opzione:
+            cosa = testo(testi::formalista);
+            for (int i = r.indice; i <= r.ultimo; ++i)
+                scelte << didascalia(rif(r, i), offset);
+            break;
+        case F::colore: cosa = testo(testi::formacolore); break;
+        case F::carattere: cosa = testo(testi::formacarattere); break;
+        case F::oraminuti: cosa = testo(testi::formaoraminuti); break;
+        }
+        guida << chiave(r, offset) + QStringLiteral("  # ") + cosa;
+        for (const QString& v : scelte)
+            guida << QStringLiteral("    ") + v;
+    }
+    return guida;
 }
 
 QStringList righetradotte(QStringList righe, int linguafile)

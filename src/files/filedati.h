@@ -85,6 +85,11 @@ enum class Conversione { sudisco, inmemoria };
 EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente,
                     Conversione conversione = Conversione::sudisco);
 
+// What each setting line accepts, in the current language: the line's label
+// and separator, what its value is, and the texts a chosen value may be, one
+// a line, indented.
+QStringList guidafile();
+
 // The whole file in the current language: the header and the language line,
 // then every other line, translated from `linguafile` (carried unchanged when
 // that is no language or the current one).

@@ -50,6 +50,13 @@ inline constexpr int coordinatanonfinita = 1026;
 inline constexpr int memoriainsufficiente = 1027;
 inline constexpr int cartafuorimisura = 1028;
 inline constexpr int convertitoinmemoria = 1029;
+// What a setting line's value is, for the file guide of the command line.
+inline constexpr int formatesto = 1030;
+inline constexpr int formacoordinata = 1031;
+inline constexpr int formalista = 1032;
+inline constexpr int formacolore = 1033;
+inline constexpr int formacarattere = 1034;
+inline constexpr int formaoraminuti = 1035;
 // Drawing and printing from the windows.
 inline constexpr int passoincorso = 1060;
 inline constexpr int stampanonavviata = 1061;

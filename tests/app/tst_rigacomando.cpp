@@ -245,6 +245,43 @@ private slots:
         QVERIFY2(errori.isEmpty(), errori.constData());
     }
 
+    // French files: the language line in the single-byte code page, and the
+    // language named with or without its cedilla; a French file opened in
+    // Italian comes out as the Italian writer gives it.
+    void francese_()
+    {
+        QCOMPARE(esegui({"--language", "fran\u00e7ais", "--save", "fr.nrd"}), 0);
+        const QByteArray francese_ = leggi(percorso("fr.nrd"));
+        QVERIFY(francese_.startsWith("[TAVO.EXE 1.1]\r\nABC: fran\xE7" "ais\r\nlieu= Venezia - San Marco\r\n"));
+        QCOMPARE(esegui({"--language", "francais", "--save", "fr2.nrd"}), 0);
+        QCOMPARE(leggi(percorso("fr2.nrd")), francese_);
+        QCOMPARE(esegui({"--language", "italiano", "--open", "fr.nrd", "--save", "it.nrd"}), 0);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QCOMPARE(leggi(percorso("it.nrd")), scritto(imp, italiano, "it-atteso.nrd"));
+    }
+
+    // The file guide names every line and the texts a chosen value may be,
+    // in the chosen language.
+    void guidafile_()
+    {
+        QProcess p;
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--help-file"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString inglese_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(inglese_.startsWith("place=   # free text"));
+        QVERIFY(inglese_.contains("\nfractional hour lines frequency:   # one of:\n    none\n"));
+        QVERIFY(inglese_.contains("\n    every ten minutes\n"));
+        QVERIFY(inglese_.contains("\nnotes font colour=   # colour"));
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "italiano", "--help-file"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString italiano_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(italiano_.startsWith(QStringLiteral("localit\u00e0=   # testo libero")));
+        QVERIFY(italiano_.contains("\n    ogni dieci minuti\n"));
+        QCOMPARE(italiano_.count('\n'), inglese_.count('\n'));
+    }
+
     // The file on standard output is the file --save writes, byte for byte;
     // --version names the program.
     void uscitastandard()

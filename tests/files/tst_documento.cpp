@@ -549,6 +549,26 @@ private slots:
         QCOMPARE(p.imp.testoriga("partenza"), QStringLiteral("luglio"));
         QCOMPARE(p.imp.testo({"dimp", 2}), QStringLiteral("verticale"));
         QVERIFY(p.imp.modificato());
+
+        // To French and back: every list keeps its row.
+        const auto righe = [&] {
+            QList<int> r;
+            for (int id = 0; id < int(campi.size()); ++id)
+                if (campi[std::size_t(id)].tipo == Tipo::lista)
+                    r << p.imp.riga(id);
+            return r;
+        };
+        const QList<int> prima = righe();
+        p.utente.lingue << francese << italiano;
+        p.utente.risposte3 << Risposta::no << Risposta::no;
+        QVERIFY(p.doc.cambialingua());
+        QCOMPARE(didascalie.last(), QStringLiteral("Nouveau"));
+        QCOMPARE(p.doc.nome(), QStringLiteral("(nouveau)"));
+        QCOMPARE(p.imp.testoriga("partenza"), QStringLiteral("juillet"));
+        QCOMPARE(righe(), prima);
+        QVERIFY(p.doc.cambialingua());
+        QCOMPARE(p.doc.nome(), QStringLiteral("(nuovo)"));
+        QCOMPARE(righe(), prima);
         disconnect(connessione);
     }
 

@@ -37,6 +37,26 @@ QByteArray come(const QString& percorso)
     return info.isFile() ? leggi(percorso) : QByteArray("<special>");
 }
 
+// Runs `azione` with the file size limit at 1 KiB and its signal ignored, so
+// that a write past it fails (as on a nearly full disk) instead of ending
+// the test; the limit binds only while `azione` runs.
+template <typename F>
+auto conlimitefile(F azione)
+{
+    rlimit vecchio{};
+    getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit basso = vecchio;
+    basso.rlim_cur = 1024;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    const bool limitato = setrlimit(RLIMIT_FSIZE, &basso) == 0;
+    auto risultato = azione();
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    if (!limitato)
+        qFatal("the file size limit could not be set");
+    return risultato;
+}
+
 void scrivi(const QString& percorso, const QByteArray& dati)
 {
     QFile f(percorso);
@@ -332,6 +352,17 @@ private slots:
         applicarighe(lette, inglesi);
         confronta(imp, lette);
         QCOMPARE(convertirighe(inglesi, inglese, italiano), italiane);
+
+        // Through French as well: Italian, French, English, Italian, each
+        // step exactly what the writer gives in that language.
+        const QStringList francesi = convertirighe(italiane, italiano, francese);
+        impostalingua(francese);
+        QCOMPARE(francesi.mid(2), righeimpostazioni(imp).mid(2));
+        Impostazioni francese_;
+        QVERIFY(applicarighe(francese_, francesi).isEmpty());
+        confronta(imp, francese_);
+        QCOMPARE(convertirighe(francesi, francese, inglese), inglesi);
+        QCOMPARE(convertirighe(convertirighe(francesi, francese, inglese), inglese, italiano), italiane);
     }
 
     // An English file opened in Italian is rewritten in Italian on disk;
@@ -377,15 +408,7 @@ private slots:
 
         impostalingua(italiano);
         Impostazioni lette;
-        rlimit vecchio{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-        rlimit basso = vecchio;
-        basso.rlim_cur = 1024;
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
-        const EsitoFile esito = leggifile(lette, p, utente);
-        setrlimit(RLIMIT_FSIZE, &vecchio);
-        std::signal(SIGXFSZ, segnale);
+        const EsitoFile esito = conlimitefile([&] { return leggifile(lette, p, utente); });
         QVERIFY(esito.riuscito());
         confronta(scritte, lette);
         QVERIFY(!lette.modificato());
@@ -575,6 +598,11 @@ private slots:
                                       << "posmesi" << 0 << "9" << false;
         QTest::newRow("minuti dei mesi") << QByteArray("hour related to months printing position= 9 05")
                                          << "posmesi" << 1 << "05" << false;
+        // The writer's line for an empty hour: only the minutes are left.
+        QTest::newRow("ora dei mesi vuota") << QByteArray("hour related to months printing position=  05")
+                                            << "posmesi" << 0 << "" << false;
+        QTest::newRow("minuti senza ora") << QByteArray("hour related to months printing position=  05")
+                                          << "posmesi" << 1 << "05" << false;
         QTest::newRow("cifre con lettera") << QByteArray("size percent of inner circle= 4a") << "circint" << -1
                                            << "4a" << false;
         QTest::newRow("ora negativa") << QByteArray("ending hour= -1") << "orai" << -1 << "-1" << false;
@@ -769,17 +797,7 @@ private slots:
         InterlocutoreRegistrato utente;
         EsitoFile esito;
         if (preparazione == "limit") {
-            // The limit binds only while the write runs; the signal it would
-            // send is ignored, so the write itself must fail.
-            rlimit vecchio{};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-            rlimit basso = vecchio;
-            basso.rlim_cur = 1024;
-            const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
-            esito = scrivifile(imp, p, utente);
-            setrlimit(RLIMIT_FSIZE, &vecchio);
-            std::signal(SIGXFSZ, segnale);
+            esito = conlimitefile([&] { return scrivifile(imp, p, utente); });
         } else {
             esito = scrittura ? scrivifile(imp, p, utente) : leggifile(imp, p, utente);
         }

@@ -497,11 +497,14 @@ private slots:
             for (const char* n : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
                 ambiente.remove(QLatin1String(n));
             tavo.setProcessEnvironment(ambiente);
-            tavo.start(QStringLiteral(TAVO_ESEGUIBILE), {});
-            QVERIFY(tavo.waitForFinished(20000));
-            QCOMPARE(tavo.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(tavo.exitCode(), 1);
-            QVERIFY(tavo.readAllStandardError().contains("no display"));
+            // Alone or with a file to open: both need the windows.
+            for (const QStringList& argomenti : {QStringList(), QStringList{"dial.nrd"}}) {
+                tavo.start(QStringLiteral(TAVO_ESEGUIBILE), argomenti);
+                QVERIFY(tavo.waitForFinished(20000));
+                QCOMPARE(tavo.exitStatus(), QProcess::NormalExit);
+                QCOMPARE(tavo.exitCode(), 1);
+                QVERIFY(tavo.readAllStandardError().contains("no display"));
+            }
         }
     }
 };
