@@ -35,6 +35,18 @@ class TestRigaComando : public QObject {
         return eseguicon(QStringLiteral(TAVO_ESEGUIBILE), argomenti, errori);
     }
 
+    // No display, the test's folder, a configuration folder of its own.
+    void prepara(QProcess& p) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(cartella.path());
+    }
+
     // Runs `programma` (the program itself, or a shell that sets up a fault
     // and then runs it) in the test's folder, with no display.
     int eseguicon(const QString& programma, const QStringList& argomenti, QByteArray* errori = nullptr,
@@ -43,13 +55,7 @@ class TestRigaComando : public QObject {
         QProcess p;
         if (!uscita.isEmpty())
             p.setStandardOutputFile(uscita);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(cartella.path());
+        prepara(p);
         p.start(programma, argomenti);
         if (!p.waitForFinished(60000))
             return -1;
@@ -325,13 +331,7 @@ private slots:
         if (script.isEmpty())
             QSKIP("script (util-linux) is not installed: no pseudo-terminal to run the program on");
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(cartella.path());
+        prepara(p);
         const QString comando =
             QStringLiteral("'%1' --date 2001-01-01 --resolution 30 --export terminale.pdf").arg(TAVO_ESEGUIBILE);
         p.start(script, {"-q", "-e", "-c", comando, "/dev/null"});

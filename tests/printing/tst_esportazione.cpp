@@ -57,6 +57,21 @@ QByteArray leggi(const QString& percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The start values on an A4 page at `dpi`, through the data check.
+struct Pronta {
+    Impostazioni imp;
+    InterlocutoreRegistrato utente;
+    ValoriPagina v;
+    bool controllato = false;
+    explicit Pronta(int dpi) : v(leggipagina(QPageSize(QPageSize::A4), false, dpi))
+    {
+        caricaavvio(imp);
+        impostadimp(imp, v);
+        controllato = controlladati(imp, utente).superato;
+    }
+    Registratore dispositivo() const { return Registratore(v.pixel.width(), v.pixel.height(), v.risoluzione); }
+};
+
 // The paper pass of the start values on an A4 recording device at `dpi`,
 // after a passing data check.
 struct Carta {
@@ -66,18 +81,14 @@ struct Carta {
 };
 Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
 {
-    Impostazioni imp;
-    caricaavvio(imp);
-    const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
-    impostadimp(imp, v);
-    InterlocutoreRegistrato utente;
+    Pronta p(dpi);
     Carta c;
-    if (!controlladati(imp, utente).superato)
+    if (!p.controllato)
         return c;
     c.controllato = true;
-    Registratore dispositivo(v.pixel.width(), v.pixel.height(), dpi);
+    Registratore dispositivo = p.dispositivo();
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente, avanzamento);
+    c.risultato = stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
     pittore.end();
     c.testi = dispositivo.motore.testi.size();
     return c;
@@ -128,12 +139,8 @@ private slots:
     // another was running; neither leaves a page to keep.
     void resa()
     {
-        Impostazioni imp;
-        caricaavvio(imp);
-        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 100);
-        impostadimp(imp, v);
-        InterlocutoreRegistrato utente;
-        QVERIFY(controlladati(imp, utente).superato);
+        Pronta p(100);
+        QVERIFY(p.controllato);
         struct Annulla : Avanzamento {
             bool punto() override { return true; }
         } annulla;
@@ -145,12 +152,12 @@ private slots:
                 return false;
             }
         } rientra;
-        Registratore primo(v.pixel.width(), v.pixel.height(), 100), secondo(v.pixel.width(), v.pixel.height(), 100);
+        Registratore primo = p.dispositivo(), secondo = p.dispositivo();
         const auto data = 2001y / 1 / 1;
-        QCOMPARE(stampasudispositivo(primo, imp, v, data, utente, &annulla), Resa::annullata);
+        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &annulla), Resa::annullata);
         Resa dentro = Resa::fatta;
-        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, imp, v, data, utente); };
-        QCOMPARE(stampasudispositivo(primo, imp, v, data, utente, &rientra), Resa::fatta);
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, p.imp, p.v, data, p.utente); };
+        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &rientra), Resa::fatta);
         QCOMPARE(dentro, Resa::rifiutata);
         QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
     }
@@ -159,26 +166,22 @@ private slots:
     // have drawn it there: the same strokes, pens, texts, fonts and fills.
     void bozza()
     {
-        Impostazioni imp;
-        caricaavvio(imp);
-        const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, 240);
-        impostadimp(imp, v);
-        InterlocutoreRegistrato utente;
-        QVERIFY(controlladati(imp, utente).superato);
+        Pronta p(240);
+        QVERIFY(p.controllato);
         const auto disegna = [&](QPaintDevice& d) {
-            QPainter p(&d);
-            QVERIFY(stampabussola(p, imp, paginacarta(v), 2001y / 1 / 1, utente).completato);
+            QPainter pittore(&d);
+            QVERIFY(stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
         };
-        Registratore diretto(v.pixel.width(), v.pixel.height(), 240), riprodotto(v.pixel.width(), v.pixel.height(), 240);
+        Registratore diretto = p.dispositivo(), riprodotto = p.dispositivo();
         disegna(diretto);
         Bozza bozza(riprodotto);
         QCOMPARE(bozza.logicalDpiY(), 240);
-        QCOMPARE(bozza.width(), v.pixel.width());
+        QCOMPARE(bozza.width(), p.v.pixel.width());
         disegna(bozza);
         QCOMPARE(riprodotto.motore.operazioni(), std::size_t(0));  // nothing reaches the device before
         {
-            QPainter p(&riprodotto);
-            bozza.riproduci(p);
+            QPainter pittore(&riprodotto);
+            bozza.riproduci(pittore);
         }
         const auto& a = diretto.motore;
         const auto& b = riprodotto.motore;
