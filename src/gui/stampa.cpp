@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -66,8 +67,15 @@ FinestraStampa::FinestraStampa(std::function<void(Avanzamento&)> lavoro, QWidget
 void FinestraStampa::impostastampa()
 {
     setWindowTitle(testo(234));
-    for (int fase = 0; fase < 5; ++fase)
-        fasi_[fase]->setText(testo(testifasi[std::size_t(fase)]));
+    for (int fase = 0; fase < 5; ++fase) {
+        QLabel* l = fasi_[fase];
+        l->setText(testo(testifasi[std::size_t(fase)]));
+        // A stage name longer than its fifth of the bar gets a smaller font.
+        QFont f = l->font();
+        for (f.setPointSizeF(8); f.pointSizeF() > 5 && QFontMetricsF(f).horizontalAdvance(l->text()) > l->width() - 4;)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
     annulla_->setText(testo(233));
 }
 

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPaintEngine>
 #include <QPrintEngine>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -275,6 +276,25 @@ private slots:
         QCOMPARE(img.pixel(img.width() - margine + 3, img.height() / 2), qRgb(255, 255, 255));
     }
 
+    // Closing the drawing window while its dial is drawn stops the pass; the
+    // commands come back as for a closed window.
+    void chiusuradurante()
+    {
+        apri();
+        bool chiusa = false;
+        QTimer::singleShot(0, [&] {
+            p->chiudidisegno();  // deleted at once, inside the pass
+            chiusa = true;
+        });
+        p->azione("azbussola")->trigger();
+        QVERIFY(chiusa);
+        QVERIFY(!p->disegno());
+        QVERIFY(!p->finestra.passoincorso());
+        QVERIFY(p->azione("azapridisegno")->isEnabled());
+        QVERIFY(!p->azione("azbussola")->isEnabled());
+        QVERIFY(p->azione("azstampabussola")->isEnabled());
+    }
+
     // A check that stops shows its tab and field in the parameter window;
     // nothing is drawn or printed, no file is asked for.
     void fermato_data()
@@ -354,6 +374,22 @@ private slots:
         p->azione("azstampante")->trigger();
         QCOMPARE(dimp(), attesi);
         QCOMPARE(p->finestra.stampante().resolution(), dpi);
+    }
+
+    // With no printer installed the program prints to a PDF file on the
+    // locale's paper, all of it printable: the sheet values always exist.
+    void senzastampanti()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has printers installed: the program prints to its default one");
+        const auto s = creastampante();
+        QVERIFY(stampasufile(*s));
+        const bool lettera = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        QCOMPARE(s->pageLayout().pageSize().id(), lettera ? QPageSize::Letter : QPageSize::A4);
+        QCOMPARE(QSize(s->width(), s->height()), s->pageLayout().fullRectPixels(s->resolution()).size());
+        Impostazioni imp;
+        leggistampante(*s, imp);
+        QCOMPARE(imp.testo({"dimp", 0}), lettera ? u"215"_qs : u"209"_qs);
     }
 
     // With "Assign same printing dimensions" the picture takes the new
