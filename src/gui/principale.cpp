@@ -63,7 +63,14 @@ FinestraPrincipale::FinestraPrincipale(Documento& documento, Interlocutore& uten
     resize(1000, 720);
 }
 
-FinestraPrincipale::~FinestraPrincipale() = default;
+FinestraPrincipale::~FinestraPrincipale()
+{
+    // The child windows outlive the frame's own parts: none of them may call
+    // back into it while they go.
+    disconnect(area_, nullptr, nullptr, nullptr);
+    if (disegno_)
+        disconnect(disegno_, nullptr, this, nullptr);
+}
 
 FinestraDisegno* FinestraPrincipale::disegno() const { return disegno_ && !disegno_->chiusa() ? disegno_.data() : nullptr; }
 
@@ -82,8 +89,8 @@ void FinestraPrincipale::avvia()
     sottobus_->move(10, 10);
     leggistampante();
     // The sheet values follow the printer each time the window comes forward.
-    connect(area_, &QMdiArea::subWindowActivated, bus_, [this](QMdiSubWindow* attiva) {
-        if (attiva == sottobus_)
+    connect(area_, &QMdiArea::subWindowActivated, bus_, [this, sotto = sottobus_](QMdiSubWindow* attiva) {
+        if (attiva == sotto)
             leggistampante();
     });
     aggiornacomandi();
@@ -169,8 +176,6 @@ void FinestraPrincipale::apridisegno()
     sotto->setAttribute(Qt::WA_DeleteOnClose);
     disegno_ = finestra;
     connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
-    // Tied to the parameter window, which may go first when the frame closes.
-    connect(finestra, &QObject::destroyed, bus_, [this] { aggiornacomandi(); });
     aggiornacomandi();
     sotto->show();
     finestra->setFocus();
