@@ -57,6 +57,8 @@ template <class... F>
 struct Visita : F... {
     using F::operator()...;
 };
+template <class... F>
+Visita(F...) -> Visita<F...>;
 
 }  // namespace
 
