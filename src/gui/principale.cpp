@@ -72,7 +72,10 @@ FinestraPrincipale::~FinestraPrincipale()
         disconnect(disegno_, nullptr, this, nullptr);
 }
 
-FinestraDisegno* FinestraPrincipale::disegno() const { return disegno_ && !disegno_->chiusa() ? disegno_.data() : nullptr; }
+FinestraDisegno* FinestraPrincipale::disegno() const
+{
+    return disegno_ && !disegno_->chiusa() ? disegno_.data() : nullptr;
+}
 
 void FinestraPrincipale::avvia()
 {
