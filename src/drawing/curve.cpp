@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "drawing/primitive.h"
 #include "resources/testi.h"
@@ -25,37 +26,77 @@ OrarioLinee orariolinee(const Ore& ore, int frequenzaprincipale, int frequenzase
 
 int numerolinee(const OrarioLinee& o) { return o.fine < o.inizio ? 0 : (o.fine - o.inizio) / o.passo + 1; }
 
-bool solealto(double latitudine, const Sole& sole)
-{
-    const double fi = latitudine * pigreco / 180.0;
-    const double x = (-0.00989 - std::sin(fi) * std::sin(sole.declinazione)) /
-                     (std::cos(fi) * std::cos(sole.declinazione));
-    if (x <= -1) return true;  // no sunset that day
-    if (x >= 1) return false;  // no sunrise
-    return std::acos(x) * 180.0 / pigreco >= std::abs(sole.tempovero - 12) * 15;
-}
+namespace {
+
+// Collects segments into runs: a segment that starts where the last one
+// ended continues its run.
+class Raccolta {
+public:
+    explicit Raccolta(Tratti& tratti) : tratti_(tratti) {}
+    void aggiungi(QPointF da, QPointF a)
+    {
+        if (!aperto_) tratti_.push_back(QPolygonF{da});
+        tratti_.back().append(a);
+        aperto_ = true;
+    }
+    void interrompi() { aperto_ = false; }
+
+private:
+    Tratti& tratti_;
+    bool aperto_ = false;
+};
+
+}  // namespace
 
 CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo)
 {
     CurvaOraria c;
     const double tc = minuti / 60.0;
     const double tm = tc - q.k;
-    QPointF p0 = q.punto(0, calcolaazimut(q.luogo, q.ciclo.inizio, 0, tc, tm).azimut);
-    for (int d = 1; d <= q.ciclo.giorni; ++d) {
-        const Sole s = calcolaazimut(q.luogo, q.ciclo.inizio, d, tc, tm);
-        const QPointF p1 = q.punto(d, s.azimut);
-        if (solealto(q.luogo.latitudine, s)) {
-            if (!limitatempo || (s.tempovero >= 0 && s.tempovero <= 24)) c.segmenti.emplace_back(p0, p1);
+    const std::size_t n = std::size_t(q.ciclo.giorni) + 1;
+    std::vector<Istante> istanti(n);
+    for (std::size_t d = 0; d < n; ++d) istanti[d] = {int(d), tc, tm};
+    std::vector<Sole> soli(n);
+    std::unique_ptr<bool[]> alti(new bool[n]);
+    calcolaazimut(q.luogo, q.ciclo.inizio, istanti, soli, std::span<bool>(alti.get(), n));
+
+    Raccolta raccolta(c.tratti);
+    QPointF p0 = q.punto(0, soli[0].azimut);
+    for (std::size_t d = 1; d < n; ++d) {
+        const Sole& s = soli[d];
+        const QPointF p1 = q.punto(double(d), s.azimut);
+        bool tracciato = false;
+        if (alti[d]) {
+            tracciato = !limitatempo || (s.tempovero >= 0 && s.tempovero <= 24);
             if (!c.visibile) c.primo = p0;
             c.visibile = true;
             c.ultimo = p1;
         }
+        if (tracciato)
+            raccolta.aggiungi(p0, p1);
+        else
+            raccolta.interrompi();
         p0 = p1;
     }
     return c;
 }
 
 namespace {
+
+// Arcs of one circle in order of their start, those that touch end to start
+// made one. (Neighbouring pieces share the very angle that parts them.)
+void unisciarchi(std::vector<Arco>& archi)
+{
+    std::sort(archi.begin(), archi.end(), [](const Arco& a, const Arco& b) { return a.inizio < b.inizio; });
+    std::vector<Arco> uniti;
+    for (const Arco& a : archi) {
+        if (!uniti.empty() && uniti.back().fine == a.inizio)
+            uniti.back().fine = a.fine;
+        else
+            uniti.push_back(a);
+    }
+    archi = std::move(uniti);
+}
 
 // Arcs between two polar angles: the short way, or around 0 when the two lie
 // more than half a turn apart.
@@ -76,6 +117,7 @@ void aggiungiarchi(std::vector<Arco>& archi, double raggio, double a, double b)
 Tracce calcolacurvadiurna(const Quadrante& q, int segno, const Ore& ore, bool inclusivo)
 {
     Tracce t;
+    Raccolta raccolta(t.linee);
     double tc = 12.0 + 6.0 * segno;
     double tm = tc - q.k;
     double a0 = calcolaalbatramonto(q.luogo, q.ciclo.inizio, 0, segno, q.k, tc, tm).azimut;
@@ -97,12 +139,15 @@ Tracce calcolacurvadiurna(const Quadrante& q, int segno, const Ore& ore, bool in
             dentroprima = dentro;
             const double r = q.raggio(d);
             if (segno > 0 && alto - basso > pigreco) {
+                raccolta.interrompi();
                 t.archi.push_back({r, alto, 2 * pigreco});
                 t.archi.push_back({r, 0, basso});
             } else {
-                t.linee.emplace_back(p0, p1);
+                raccolta.aggiungi(p0, p1);
                 if (alto - basso > 1e-7) t.archi.push_back({r, basso, alto});
             }
+        } else {
+            raccolta.interrompi();
         }
         p0 = p1;
         a0 = a1;
@@ -134,11 +179,15 @@ std::vector<int> giornicerchi(const Ciclo& c, int i, int passo)
 std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
 {
     std::vector<Arco> archi;
-    const auto azimut = [&](double tc) { return calcolaazimut(q.luogo, q.ciclo.inizio, giorno, tc, tc - q.k); };
+    const auto istante = [&](int u) { return Istante{giorno, u / 60.0, u / 60.0 - q.k}; };
+    const auto azimut = [&](int u) {
+        const Istante x = istante(u);
+        return calcolaazimut(q.luogo, q.ciclo.inizio, giorno, x.tc, x.tm);
+    };
 
     double tc = ore.inizio / 60.0;
     double tm = tc - q.k;
-    const Sole s1 = azimut(tc);
+    const Sole s1 = azimut(ore.inizio);
     double t1 = s1.tempovero;
     double a1 = s1.azimut;
     const Sole alba = calcolaalbatramonto(q.luogo, q.ciclo.inizio, giorno, -1, q.k, tc, tm);
@@ -149,7 +198,7 @@ std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
 
     tc = ore.fine / 60.0;
     tm = tc - q.k;
-    const Sole s2 = azimut(tc);
+    const Sole s2 = azimut(ore.fine);
     double t2 = s2.tempovero;
     double a2 = s2.azimut;
     const Sole tramonto = calcolaalbatramonto(q.luogo, q.ciclo.inizio, giorno, +1, q.k, tc, tm);
@@ -157,6 +206,18 @@ std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
         t2 = tramonto.tempovero;
         a2 = tramonto.azimut;
     }
+    if (!(t1 < t2)) return archi;
+
+    // The ten-minute instants the pieces need, in one batch: apparent time
+    // grows with the clock, so they end at the first instant whose apparent
+    // time passes t2 (its clock time estimated from the equation of time at
+    // t2, with a margin). An instant beyond the batch is computed on its own.
+    const double orologiofine = (t2 - tramonto.equazionetempo + q.k) * 60.0;
+    const int pezzi = std::clamp(int(std::ceil((orologiofine - ore.inizio) / 10.0)) + 2, 1, 48 * 6);
+    std::vector<Istante> istanti(std::size_t(pezzi), Istante{});
+    for (int j = 1; j <= pezzi; ++j) istanti[std::size_t(j - 1)] = istante(ore.inizio + 10 * j);
+    std::vector<Sole> soli(istanti.size());
+    calcolaazimut(q.luogo, q.ciclo.inizio, istanti, soli);
 
     const double r = q.raggio(giorno);
     // Ten-minute pieces; the bound only stops a pathological day.
@@ -166,7 +227,8 @@ std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
         Sole s{};
         do {
             u += 10;
-            s = azimut(u / 60.0);
+            const int j = (u - ore.inizio) / 10;
+            s = j <= pezzi ? soli[std::size_t(j - 1)] : azimut(u);
         } while (s.tempovero <= t1 && u < limite);
         if (s.tempovero <= t1) break;
         const double a = s.tempovero > t2 ? a2 : s.azimut;
@@ -174,6 +236,7 @@ std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
         t1 = s.tempovero;
         a1 = a;
     }
+    unisciarchi(archi);
     return archi;
 }
 

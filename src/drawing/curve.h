@@ -4,8 +4,8 @@
 // sunrise and sunset curves, the visible arcs of date circles and the places
 // of the month labels. Nothing here draws.
 
-#include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 #include <vector>
 
@@ -25,24 +25,26 @@ struct OrarioLinee {
 OrarioLinee orariolinee(const Ore& ore, int frequenzaprincipale, int frequenzasecondaria);
 int numerolinee(const OrarioLinee& o);
 
-// Whether the sun is up at the instant of `sole` at latitude `latitudine`
-// (degrees): above the refracted horizon, or a day without sunset.
-bool solealto(double latitudine, const Sole& sole);
+// The runs of a curve: each the points of consecutive segments drawn, one
+// polyline of two points or more.
+using Tratti = std::vector<QPolygonF>;
 
-// One hour curve: its segments day by day while the sun is up, the first and
-// last visible points F and Lp, and whether the sun was up on any day.
+// One hour curve: its segments day by day while the sun is up, joined into
+// runs, the first and last visible points F and Lp, and whether the sun was
+// up on any day.
 struct CurvaOraria {
-    std::vector<QLineF> segmenti;
+    Tratti tratti;
     bool visibile = false;
     QPointF primo;   // F
     QPointF ultimo;  // Lp
 };
 // `limitatempo`: keep only segments whose apparent time lies in 0..24 h.
+// The sun of all its days is computed in one batch.
 CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo);
 
-// Lines and arcs of one curve.
+// Chords (in runs) and arcs of one curve.
 struct Tracce {
-    std::vector<QLineF> linee;
+    Tratti linee;
     std::vector<Arco> archi;
 };
 // The sunrise (segno -1) or sunset (+1) curve within the drawn hours;
@@ -56,7 +58,9 @@ int passogiorni(int frequenzaintermedia);
 // Day offsets of the circles of month start i: its main circle first, then
 // the intermediate circles that end at least the margin before the next month.
 std::vector<int> giornicerchi(const Ciclo& c, int i, int passo);
-// The arcs a day's shadow sweeps between its first and last visible instants.
+// The arcs a day's shadow sweeps between its first and last visible instants,
+// computed in ten-minute pieces and joined where they touch: one arc for each
+// visible piece of the circle (two where it crosses the direction 0).
 std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore);
 
 // Month labels: on the 15th of every month, the 14th of February; numbered

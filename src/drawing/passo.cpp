@@ -3,10 +3,14 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
 #include <cmath>
 
 #include "drawing/curve.h"
 #include "drawing/geometria.h"
+#include "drawing/lavori.h"
 #include "drawing/primitive.h"
 #include "resources/testi.h"
 
@@ -125,6 +129,23 @@ private:
 // One pass at a time: a second request while events run is refused.
 bool passoincorso = false;
 
+// One date circle of the pass, in drawing order.
+struct Cerchio {
+    int giorno = 0;
+    bool principale = true;
+};
+
+// The curves of a pass, computed ahead on every core: hour curves, the two
+// daytime curves, the date circles, each in the order it is drawn.
+struct Curve {
+    OrarioLinee orario;
+    std::vector<CurvaOraria> ore;
+    std::array<Tracce, 2> diurne;
+    std::vector<Cerchio> cerchi;
+    std::vector<int> cerchiperinizio;  // circles of each month start 0..12
+    std::vector<std::vector<Arco>> archi;
+};
+
 class Pass {
 public:
     Pass(QPainter& pittore, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
@@ -140,6 +161,7 @@ public:
     int scartati() const { return penna_.scartati(); }
 
 private:
+    void avviacurve();
     void lineanord();
     void scala();
     bool lineeore();
@@ -158,6 +180,8 @@ private:
     Quadrante q_;
     Estensione e_;
     double raggio_ = 0;
+    Curve curve_;
+    std::unique_ptr<Lavori> lavori_;  // after curve_: stopped before the results it writes go
 };
 
 bool Pass::esegui(Risultato& r)
@@ -198,6 +222,7 @@ bool Pass::esegui(Risultato& r)
 
     q_.interno = raggio_ * v_.circint / 100;
     q_.esterno = raggio_ * v_.circest / 100;
+    avviacurve();
     if (!lineeore() || !curvediurne() || !cerchidata()) return false;
     etichette();
     c_.generale(100);
@@ -258,9 +283,42 @@ void Pass::scala()
     }
 }
 
+void Pass::avviacurve()
+{
+    Curve& c = curve_;
+    c.orario = orariolinee(v_.ore, v_.cuof[0], v_.cuof[1]);
+    c.ore.resize(std::size_t(numerolinee(c.orario)));
+    const int mesi = passomesi(v_.giornif[0]);
+    const int giorni = passogiorni(v_.giornif[1]);
+    for (int i = 0; i <= 12; ++i) {
+        int quanti = 0;
+        if (i % mesi == 0) {
+            bool principale = true;
+            for (int d : giornicerchi(q_.ciclo, i, giorni)) {
+                c.cerchi.push_back({d, principale});
+                principale = false;
+                ++quanti;
+            }
+        }
+        c.cerchiperinizio.push_back(quanti);
+    }
+    c.archi.resize(c.cerchi.size());
+
+    std::vector<std::function<void()>> compiti;
+    for (std::size_t j = 0; j < c.ore.size(); ++j)
+        compiti.emplace_back([this, j] {
+            curve_.ore[j] = calcolacurvaoraria(q_, curve_.orario.inizio + int(j) * curve_.orario.passo, !carta_);
+        });
+    for (std::size_t j = 0; j < 2; ++j)
+        compiti.emplace_back([this, j] { curve_.diurne[j] = calcolacurvadiurna(q_, j == 0 ? -1 : +1, v_.ore, carta_); });
+    for (std::size_t j = 0; j < c.cerchi.size(); ++j)
+        compiti.emplace_back([this, j] { curve_.archi[j] = archigiorno(q_, curve_.cerchi[j].giorno, v_.ore); });
+    lavori_ = std::make_unique<Lavori>(std::move(compiti));
+}
+
 bool Pass::lineeore()
 {
-    const OrarioLinee orario = orariolinee(v_.ore, v_.cuof[0], v_.cuof[1]);
+    const OrarioLinee& orario = curve_.orario;
     c_.intervallo(0, numerolinee(orario));
     // Numbers start in the hours colour; `testoora` changes it as it goes.
     penna_.impostacarattere(v_.cuocar, v_.numeri.coloreprincipale);
@@ -270,13 +328,15 @@ bool Pass::lineeore()
         const int colore = principale ? v_.cuoc[0] : v_.cuoc[1];
         const int stile = (principale ? v_.cuos[0] : v_.cuos[1]) + 4;
         const QString numero = penna_.testoora(t, !principale, v_.numeri);
-        const CurvaOraria curva = calcolacurvaoraria(q_, t, !carta_);
-        for (const QLineF& s : curva.segmenti)
-            penna_.tracciasegmento(s.p1(), s.p2(), stile, colore);
+        lavori_->attendi(std::size_t(fatte));
+        CurvaOraria& curva = curve_.ore[std::size_t(fatte)];
+        for (const QPolygonF& tratto : curva.tratti)
+            penna_.tracciatratto(tratto, stile, colore);
         if (curva.visibile && !numero.isEmpty()) {
             if (v_.posiz != 0) penna_.scrivitesto(numero, {0, 0}, curva.ultimo);
             if (v_.posiz != 1) penna_.scrivitesto(numero, 2 * curva.primo, curva.primo);
         }
+        curva.tratti = {};  // drawn: its memory goes
         c_.passo(++fatte);
         if (c_.punto(true, true)) return false;
     }
@@ -290,10 +350,11 @@ bool Pass::curvediurne()
 {
     const int stile = v_.cuos[2] + 4;
     int generale = 60;
-    for (int segno : {-1, +1}) {
-        const Tracce t = calcolacurvadiurna(q_, segno, v_.ore, carta_);
-        for (const QLineF& l : t.linee)
-            penna_.tracciasegmento(l.p1(), l.p2(), stile, v_.cuoc[2]);
+    for (std::size_t j = 0; j < 2; ++j) {
+        lavori_->attendi(curve_.ore.size() + j);
+        const Tracce& t = curve_.diurne[j];
+        for (const QPolygonF& l : t.linee)
+            penna_.tracciatratto(l, stile, v_.cuoc[2]);
         penna_.impostapenna(v_.cuos[2] + 1);
         for (const Arco& a : t.archi)
             penna_.tracciaarco(a, v_.cuoc[2]);
@@ -306,19 +367,19 @@ bool Pass::curvediurne()
 bool Pass::cerchidata()
 {
     const int mesi = passomesi(v_.giornif[0]);
-    const int giorni = passogiorni(v_.giornif[1]);
     c_.intervallo(0, 13);
     c_.passo(0);
     if (c_.punto(false, true)) return false;
+    std::size_t cerchio = 0;
     for (int i = 0; i <= 12; ++i) {
         if (i % mesi == 0) {
-            bool principale = true;
-            for (int d : giornicerchi(q_.ciclo, i, giorni)) {
-                const int k = principale ? 0 : 1;
+            for (int n = 0; n < curve_.cerchiperinizio[std::size_t(i)]; ++n, ++cerchio) {
+                lavori_->attendi(curve_.ore.size() + 2 + cerchio);
+                const int k = curve_.cerchi[cerchio].principale ? 0 : 1;
                 penna_.impostapenna(v_.giornis[k] + 1);
-                for (const Arco& a : archigiorno(q_, d, v_.ore))
+                for (const Arco& a : curve_.archi[cerchio])
                     penna_.tracciaarco(a, v_.giornic[k]);
-                principale = false;
+                // Events run after every date circle (the screen stays live).
                 if (c_.punto(true, false)) return false;
             }
         }

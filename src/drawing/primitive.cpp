@@ -130,12 +130,15 @@ bool Pennino::ammesso(std::initializer_list<double> valori)
 QPen Pennino::penna(int colore) const
 {
     static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-    // Round ends join the short pieces of a curve; a pattern keeps square dashes.
-    return QPen(qcolore(colore), larghezza_ * pixelperpunto_, motivi[motivo_],
-                motivo_ == 0 ? Qt::RoundCap : Qt::FlatCap);
+    // Round ends and joins: a run drawn as one stroke covers what its pieces
+    // drawn apart would; a pattern keeps square dashes. Widths are points on
+    // paper, pixels on screen.
+    const double larghezza = larghezza_ * pixelperpunto_;
+    return motivo_ == 0 ? QPen(qcolore(colore), larghezza, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                        : QPen(qcolore(colore), larghezza, motivi[motivo_], Qt::FlatCap);
 }
 
-void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)
+void Pennino::impostastile(int stile)
 {
     if (stile >= 4) {
         larghezza_ = stile - 3;
@@ -143,10 +146,35 @@ void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)
     } else {
         motivo_ = stile < 0 ? 0 : stile;
     }
+}
+
+void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)
+{
+    impostastile(stile);
     const QPointF d1 = dispositivo(da), d2 = dispositivo(a);
     if (!ammesso({d1.x(), d1.y(), d2.x(), d2.y()})) return;
     pittore_.setPen(penna(colore));
     pittore_.drawLine(d1, d2);
+}
+
+void Pennino::tracciatratto(const QPolygonF& punti, int stile, int colore)
+{
+    if (punti.size() < 2) return;
+    impostastile(stile);
+    dispositivo_.resize(punti.size());
+    bool finiti = true;
+    for (qsizetype i = 0; i < punti.size(); ++i) {
+        const QPointF d = dispositivo(punti[i]);
+        finiti = finiti && std::isfinite(d.x()) && std::isfinite(d.y());
+        dispositivo_[i] = d;
+    }
+    if (motivo_ != 0 || !finiti) {
+        for (qsizetype i = 1; i < punti.size(); ++i)
+            tracciasegmento(punti[i - 1], punti[i], stile, colore);
+        return;
+    }
+    pittore_.setPen(penna(colore));
+    pittore_.drawPolyline(dispositivo_);
 }
 
 void Pennino::impostapenna(double larghezza)
@@ -162,9 +190,15 @@ void Pennino::tracciaarco(const Arco& arco, int colore)
     const QRectF quadrato(centro_.x() - arco.raggio, centro_.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
     // Qt's positive angles run counterclockwise on the device, as in the dial frame.
     const double inizio = arco.inizio * 180.0 / pigreco;
+    const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
+    // A cubic curve stands for at most 22.5 degrees of the circle: within
+    // 1e-7 of the radius, where one curve a quarter wide strays 3e-4, and a
+    // long arc lies where its short pieces would.
+    const int pezzi = std::max(1, int(std::ceil(std::abs(ampiezza) / 22.5)));
     QPainterPath percorso;
     percorso.arcMoveTo(quadrato, inizio);
-    percorso.arcTo(quadrato, inizio, (arco.fine - arco.inizio) * 180.0 / pigreco);
+    for (int i = 0; i < pezzi; ++i)
+        percorso.arcTo(quadrato, inizio + i * ampiezza / pezzi, ampiezza / pezzi);
     pittore_.setPen(penna(colore));
     pittore_.setBrush(Qt::NoBrush);
     pittore_.drawPath(percorso);

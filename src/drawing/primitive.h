@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 #include <QSizeF>
 #include <QString>
 
@@ -78,6 +79,11 @@ public:
     // Style 0..3: solid, dashed, dotted, dash-dot with the width in force;
     // 4..11: solid, width index - 3.
     void tracciasegmento(QPointF da, QPointF a, int stile, int colore);
+    // A run of segments end to end, in the same styles: one stroke when
+    // solid, each segment on its own when patterned (so that every segment
+    // starts its pattern afresh, as when drawn alone) or when a coordinate is
+    // not finite (so that only the segments it touches are refused).
+    void tracciatratto(const QPolygonF& punti, int stile, int colore);
     // A solid pen of width `larghezza` for the arcs that follow.
     void impostapenna(double larghezza);
     // Device pixels per unit of line width: 1 on screen, where a pixel is
@@ -112,6 +118,7 @@ public:
 
 private:
     void scrivi(const QString& testo, QPointF altosinistra);
+    void impostastile(int stile);
     QPen penna(int colore) const;
     bool ammesso(std::initializer_list<double> valori);
 
@@ -123,6 +130,7 @@ private:
     QFont font_;
     QColor coloretesto_{Qt::black};
     int scartati_ = 0;
+    QPolygonF dispositivo_;  // a run in device coordinates, kept for its storage
 };
 
 }  // namespace tavo

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cerrno>
@@ -206,42 +205,69 @@ EsitoFile leggirighe(const QString& percorso, QStringList& righe)
     return esito;
 }
 
-EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
-{
-    if (const auto motivo = controllascrittura(percorso))
-        return fallito(percorso, *motivo);
+ScritturaSicura::ScritturaSicura(const QString& percorso) : percorso_(percorso), file_(percorso) {}
 
-    QSaveFile file(percorso);
+ScritturaSicura::~ScritturaSicura() { annulla(); }
+
+void ScritturaSicura::annulla()
+{
+    if (file_.isOpen()) file_.cancelWriting();
+}
+
+EsitoFile ScritturaSicura::apri()
+{
+    if (const auto motivo = controllascrittura(percorso_))
+        return fallito(percorso_, *motivo);
+    errno = 0;
+    if (!file_.open(QIODevice::WriteOnly))
+        return fallito(percorso_, motivodi(file_, errno));
+    EsitoFile esito;
+    esito.percorso = percorso_;
+    return esito;
+}
+
+std::optional<EsitoFile> ScritturaSicura::guasto() const
+{
+    if (file_.error() == QFileDevice::NoError) return std::nullopt;
+    return fallito(percorso_, motivodi(file_, 0));
+}
+
+EsitoFile ScritturaSicura::concludi()
+{
     // Every step is checked to its end: a write that fills the disk can pass
     // while the data still sits in a buffer, and the final flush inside
     // commit() does not always report its failure.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fallito(percorso, motivodi(file, errno));
-    errno = 0;
-    if (file.write(dati) != dati.size() || !file.flush()) {
-        const EsitoFile esito = fallito(percorso, motivodi(file, errno));
-        file.cancelWriting();
+    const auto fallisce = [this](const QString& motivo) {
+        const EsitoFile esito = fallito(percorso_, motivo);
+        file_.cancelWriting();
         return esito;
-    }
+    };
+    errno = 0;
+    if (file_.error() != QFileDevice::NoError || !file_.flush())
+        return fallisce(motivodi(file_, errno));
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (::fstat(file.handle(), &st) != 0 || st.st_size != dati.size()) {
-        file.cancelWriting();
-        return fallito(percorso, testo(testi::lunghezzaerrata));
-    }
-    if (::fsync(file.handle()) != 0) {
-        const EsitoFile esito = fallito(percorso, motivosistema(errno));
-        file.cancelWriting();
-        return esito;
-    }
+    if (::fstat(file_.handle(), &st) != 0 || st.st_size != file_.pos())
+        return fallisce(testo(testi::lunghezzaerrata));
+    if (::fsync(file_.handle()) != 0)
+        return fallisce(motivosistema(errno));
 #endif
     errno = 0;
-    if (!file.commit())
-        return fallito(percorso, motivodi(file, errno));
+    if (!file_.commit())
+        return fallito(percorso_, motivodi(file_, errno));
     EsitoFile esito;
-    esito.percorso = percorso;
+    esito.percorso = percorso_;
     return esito;
+}
+
+EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
+{
+    ScritturaSicura file(percorso);
+    const EsitoFile aperto = file.apri();
+    if (!aperto.riuscito())
+        return aperto;
+    file.dispositivo().write(dati);
+    return file.concludi();
 }
 
 QByteArray codificarighe(const QStringList& righe)

@@ -7,6 +7,7 @@
 // it, exactly and case-sensitively. Holding lines apart (rather than joined by
 // a separator) lets any character, "@" included, survive inside a value.
 
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -56,6 +57,36 @@ std::optional<QString> controllascrittura(const QString& percorso);
 // Reads a regular file of at most `dimensionemassima` bytes. Anything else
 // (a folder, a device, a FIFO, a socket) is refused without blocking.
 EsitoFile leggidati(const QString& percorso, QByteArray& dati);
+
+// A file written atomically through a device, for writers that stream
+// (a page, an image): opened beside its target after the checks of
+// controllascrittura, and finished checked to the end (no error on the way,
+// flush, size on disk equal to the bytes written, sync, rename). Unless it is
+// finished with success, the old file is untouched and no temporary file is
+// left.
+class ScritturaSicura {
+public:
+    explicit ScritturaSicura(const QString& percorso);
+    ~ScritturaSicura();  // discards what was written unless finished
+    ScritturaSicura(const ScritturaSicura&) = delete;
+    ScritturaSicura& operator=(const ScritturaSicura&) = delete;
+
+    // Opens the temporary file; on failure the outcome tells why.
+    EsitoFile apri();
+    // The device to write into (appended to only), while open.
+    QIODevice& dispositivo() { return file_; }
+    // A write that already failed, with the system's reason; nothing while
+    // every write went through.
+    std::optional<EsitoFile> guasto() const;
+    // Checks and commits what was written.
+    EsitoFile concludi();
+    // Discards what was written.
+    void annulla();
+
+private:
+    QString percorso_;
+    QSaveFile file_;
+};
 
 // Writes the bytes atomically and checked to the end (flush, size, sync,
 // rename): on any failure the old file is untouched, no temporary file is

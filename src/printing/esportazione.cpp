@@ -1,6 +1,5 @@
 #include "printing/esportazione.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -11,6 +10,7 @@
 #include "files/filedati.h"
 #include "files/righe.h"
 #include "printing/carta.h"
+#include "printing/png.h"
 #include "printing/stampabussola.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
@@ -50,16 +50,15 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
 
 namespace {
 
-// Renders the whole file into memory, so that nothing reaches the disk
-// unless the drawing completed.
+// Renders the file straight into `uscita`, the temporary file beside the
+// target: nothing is held whole in memory, and the caller commits it only
+// when the drawing completed.
 Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
-           const OpzioniEsportazione& opzioni, Interlocutore& utente, QByteArray& dati)
+           const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
-    QBuffer memoria(&dati);
-    memoria.open(QIODevice::WriteOnly);
     switch (formato) {
     case Formato::pdf: {
-        QPdfWriter pdf(&memoria);
+        QPdfWriter pdf(&uscita);
         pdf.setResolution(valori.risoluzione);
         pdf.setPageLayout(QPageLayout(valori.formato,
                                       valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -72,7 +71,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.
         QSvgGenerator svg;
-        svg.setOutputDevice(&memoria);
+        svg.setOutputDevice(&uscita);
         svg.setResolution(valori.risoluzione);
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
@@ -90,7 +89,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
         const Resa resa = disegna(immagine, imp, valori, opzioni, utente, true);
-        if (resa == Resa::fatta && !immagine.save(&memoria, "PNG"))
+        if (resa == Resa::fatta && !scrivipng(immagine, uscita))
             return Resa::fallita;
         return resa;
     }
@@ -161,8 +160,19 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 2;
     }
 
-    QByteArray dati;
-    switch (rendi(formato, imp, valori, opzioni, utente, dati)) {
+    ScritturaSicura file(opzioni.percorso);
+    if (const EsitoFile aperto = file.apri(); !aperto.riuscito()) {
+        segnalaesito(utente, aperto, true);
+        return 1;
+    }
+    // Any way out but the end below discards the temporary file.
+    const Resa resa = rendi(formato, imp, valori, opzioni, utente, file.dispositivo());
+    // A page that could not be written (a full disk) is told as such.
+    if (const auto guasto = file.guasto(); guasto && resa != Resa::fatta) {
+        segnalaesito(utente, *guasto, true);
+        return 1;
+    }
+    switch (resa) {
     case Resa::fatta:
         break;
     case Resa::fallita:
@@ -183,7 +193,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
 
-    const EsitoFile scritto = scrividati(opzioni.percorso, dati);
+    const EsitoFile scritto = file.concludi();
     if (!scritto.riuscito()) {
         segnalaesito(utente, scritto, true);
         return 1;

@@ -4,6 +4,7 @@
 // allocation.
 
 #include <chrono>
+#include <span>
 
 namespace tavo {
 
@@ -20,6 +21,28 @@ struct Sole  { double azimut; double tempovero; double declinazione; double equa
 // The sun at clock time tc (zone hours) and local mean time tm (tc - k) of the
 // day `giorno` days after `inizio`.
 Sole calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, int giorno, double tc, double tm);
+
+// One instant of a batch: day offset from the start date, clock time tc and
+// local mean time tm (hours).
+struct Istante { int giorno; double tc; double tm; };
+
+// calcolaazimut for many instants at once: soli[i] is the sun at istanti[i]
+// (the elements taken at that instant), and alti[i], when `alti` is not empty,
+// tells whether it stands above the horizon as solealto does. What is the same
+// for every instant is computed once, and the trigonometry runs on vectors.
+// Agrees with calcolaazimut within rounding (1e-11 radians and hours).
+void calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, std::span<const Istante> istanti,
+                   std::span<Sole> soli, std::span<bool> alti = {});
+
+// Whether the sun of `sole` stands above the refracted horizon (centre 34'
+// below it) at latitude `latitudine` (degrees): a day without sunset, or an
+// hour angle within that of sunrise.
+bool solealto(double latitudine, const Sole& sole);
+
+// Evaluations of the sun's elements made so far by this process (one per
+// instant of calcolaazimut, one per pass of calcolaalbatramonto's
+// iteration): what a pass costs, for the benchmarks.
+unsigned long long valutazionisole();
 
 // Sunrise (segno -1) or sunset (segno +1) of the day `giorno` days after
 // `inizio`, found by iteration from the seed tc/tm (k = fuso - longitude/15);

@@ -8,14 +8,18 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QTextItem>
 #include <QTransform>
 #include <vector>
 
 class MotoreRegistratore : public QPaintEngine {
 public:
-    struct Linea { QLineF linea; QPen penna; };
+    // `ordine` counts the strokes of lines and polylines together, so that
+    // their drawing order can be followed across the two lists.
+    struct Linea { QLineF linea; QPen penna; std::size_t ordine = 0; };
     struct Percorso { QPainterPath percorso; QPen penna; };
+    struct Polilinea { QPolygonF punti; QPen penna; std::size_t ordine = 0; };
     struct Testo { QString testo; QPointF base; QFont font; QColor colore; };
     struct Riempimento { QRectF rettangolo; QColor colore; };
 
@@ -23,22 +27,25 @@ public:
 
     std::vector<Linea> linee;
     std::vector<Percorso> percorsi;
+    std::vector<Polilinea> polilinee;
     std::vector<Testo> testi;
     std::vector<Riempimento> riempimenti;
 
-    std::size_t altre = 0;  // polygons, ellipses, points, pixmaps
+    std::size_t altre = 0;  // filled polygons, ellipses, points, pixmaps
 
     std::size_t operazioni() const
     {
-        return linee.size() + percorsi.size() + testi.size() + riempimenti.size() + altre;
+        return linee.size() + percorsi.size() + polilinee.size() + testi.size() + riempimenti.size() + altre;
     }
     void svuota()
     {
         linee.clear();
         percorsi.clear();
+        polilinee.clear();
         testi.clear();
         riempimenti.clear();
         altre = 0;
+        tratti_ = 0;
     }
 
     bool begin(QPaintDevice*) override { return true; }
@@ -53,7 +60,7 @@ public:
     }
     void drawLines(const QLineF* l, int n) override
     {
-        for (int i = 0; i < n; ++i) linee.push_back({trasformazione_.map(l[i]), penna_});
+        for (int i = 0; i < n; ++i) linee.push_back({trasformazione_.map(l[i]), penna_, tratti_++});
     }
     void drawPath(const QPainterPath& p) override { percorsi.push_back({trasformazione_.map(p), penna_}); }
     void drawTextItem(const QPointF& p, const QTextItem& t) override
@@ -65,7 +72,16 @@ public:
         for (int i = 0; i < n; ++i) riempimenti.push_back({trasformazione_.mapRect(r[i]), pennello_.color()});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++altre; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++altre; }
+    void drawPolygon(const QPointF* p, int n, PolygonDrawMode modo) override
+    {
+        if (modo != PolylineMode) {
+            ++altre;
+            return;
+        }
+        QPolygonF punti(n);
+        for (int i = 0; i < n; ++i) punti[i] = trasformazione_.map(p[i]);
+        polilinee.push_back({punti, penna_, tratti_++});
+    }
     void drawEllipse(const QRectF&) override { ++altre; }
     void drawPoints(const QPointF*, int) override { ++altre; }
 
@@ -74,6 +90,7 @@ private:
     QBrush pennello_;
     QFont font_;
     QTransform trasformazione_;
+    std::size_t tratti_ = 0;
 };
 
 class Registratore : public QPaintDevice {

@@ -315,23 +315,25 @@ private slots:
         const CurvaOraria carta = calcolacurvaoraria(q, 1500, false);
         const CurvaOraria schermo = calcolacurvaoraria(q, 1500, true);
         QVERIFY(carta.visibile);
-        QVERIFY(!carta.segmenti.empty());
-        QVERIFY(schermo.segmenti.empty());
+        QVERIFY(!carta.tratti.empty());
+        QVERIFY(schermo.tratti.empty());
         // At Venice an 01:00 line never sees the sun and has no number.
         const CurvaOraria notte = calcolacurvaoraria(quadrante(venezia, year{2001} / 1 / 1), 60, true);
         QVERIFY(!notte.visibile);
-        QVERIFY(notte.segmenti.empty());
+        QVERIFY(notte.tratti.empty());
     }
 
     // A date circle covers what the shadow sweeps between sunrise and sunset
     // within the hours: at the June solstice from 6 to 18 at Venice the
-    // sun is up all the time, so the arcs join the 6:00 and 18:00 shadows.
+    // sun is up all the time, so the arcs join the 6:00 and 18:00 shadows:
+    // one arc on each side of the direction 0, where the afternoon shadow
+    // crosses it.
     void arcodelgiorno()
     {
         const Quadrante q = quadrante(venezia, year{2001} / 1 / 1, 40, 95);
         const int solstizio = 171;  // 21 June
         const auto archi = archigiorno(q, solstizio, minutiore(6, 18));
-        QVERIFY(!archi.empty());
+        QCOMPARE(archi.size(), std::size_t(2));
         double totale = 0;
         for (const Arco& a : archi) {
             QCOMPARE(a.raggio, q.raggio(solstizio));

@@ -80,10 +80,14 @@ struct Prova {
 
 QColor colore(int c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// Segments of a colour, drawn alone or within runs.
 std::size_t lineedi(const Registratore& r, int c)
 {
-    return std::size_t(std::count_if(r.motore.linee.begin(), r.motore.linee.end(),
-                                     [&](const auto& l) { return l.penna.color() == colore(c); }));
+    std::size_t n = std::size_t(std::count_if(r.motore.linee.begin(), r.motore.linee.end(),
+                                              [&](const auto& l) { return l.penna.color() == colore(c); }));
+    for (const auto& p : r.motore.polilinee)
+        if (p.penna.color() == colore(c)) n += std::size_t(p.punti.size() - 1);
+    return n;
 }
 std::size_t percorsidi(const Registratore& r, int c)
 {

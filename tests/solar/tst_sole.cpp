@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 #include <numbers>
 
 #include "solar/sole.h"
@@ -51,6 +53,8 @@ private slots:
     void senzaalbaotramonto();
     void mezzanotte_data();
     void mezzanotte();
+    void lotto_data();
+    void lotto();
 };
 
 // Reference values at clock noon of the zone; the later rows reach the same
@@ -210,6 +214,62 @@ void TestSole::mezzanotte() {
     const Sole vicino = calcolaazimut(luogo, inizio, giorno, dentro + kvenezia, dentro);
     QVERIFY2(vicino.tempovero > 0.0 && vicino.tempovero < 24.0, scarto("T", vicino.tempovero, dentro));
     QVERIFY2(std::abs(vicino.azimut - azimut) < 10.0 * pi / 180.0, scarto("azimuth", vicino.azimut, azimut));
+}
+
+// A batch gives what single calls give, within 1e-11 (radians, hours: a
+// millionth of a millimetre on the dial), at every
+// instant of a year of hour curves and of a day every ten minutes: the days
+// of polar night and midnight sun, apparent times past 0 h and 24 h, and the
+// horizon test included.
+void TestSole::lotto_data() {
+    QTest::addColumn<double>("latitudine");
+    QTest::addColumn<double>("longitudine");
+    QTest::addColumn<double>("fuso");
+    QTest::newRow("Venice") << venezia.latitudine << venezia.longitudine << venezia.fuso;
+    QTest::newRow("70 N") << 70.0 << 15.0 << 1.0;
+    QTest::newRow("Cape Town") << -33.925 << 18.42 << 2.0;
+    QTest::newRow("equator, far west of its zone") << 0.0 << -80.0 << -4.0;
+}
+
+void TestSole::lotto() {
+    QFETCH(double, latitudine);
+    QFETCH(double, longitudine);
+    QFETCH(double, fuso);
+    const Luogo luogo{latitudine, longitudine, fuso};
+    const double k = fuso - longitudine / 15.0;
+    const std::chrono::year_month_day inizio{std::chrono::year{2000}, std::chrono::March, std::chrono::day{1}};
+
+    std::vector<Istante> istanti;
+    for (int minuti = 0; minuti <= 1500; minuti += 97)
+        for (int d = 0; d <= 366; ++d) istanti.push_back({d, minuti / 60.0, minuti / 60.0 - k});
+    for (int minuti = 0; minuti <= 1500; minuti += 10) istanti.push_back({172, minuti / 60.0, minuti / 60.0 - k});
+
+    // Junk first, so that an instant left unset cannot pass.
+    std::vector<Sole> soli(istanti.size(), Sole{nonmostrato, nonmostrato, nonmostrato, nonmostrato, 0});
+    std::unique_ptr<bool[]> alti(new bool[istanti.size()]);
+    std::fill_n(alti.get(), istanti.size(), false);
+    std::vector<bool> attesi(istanti.size());
+    calcolaazimut(luogo, inizio, istanti, soli, std::span<bool>(alti.get(), istanti.size()));
+
+    double peggiore = 0;
+    int sopra = 0;
+    for (std::size_t i = 0; i < istanti.size(); ++i) {
+        const Istante& x = istanti[i];
+        const Sole uno = calcolaazimut(luogo, inizio, x.giorno, x.tc, x.tm);
+        const Sole& s = soli[i];
+        const double scarti[] = {std::abs(s.azimut - uno.azimut), std::abs(s.tempovero - uno.tempovero),
+                                 std::abs(s.declinazione - uno.declinazione),
+                                 std::abs(s.equazionetempo - uno.equazionetempo)};
+        for (double d : scarti) {
+            QVERIFY2(d < 1e-11, scarto("batch azimuth", s.azimut, uno.azimut));
+            peggiore = std::max(peggiore, d);
+        }
+        QCOMPARE(alti[i], solealto(latitudine, uno));
+        sopra += alti[i];
+    }
+    // Both outcomes of the horizon test occur.
+    QVERIFY(sopra > 0 && sopra < int(istanti.size()));
+    qInfo("worst difference %.3g", peggiore);
 }
 
 QTEST_APPLESS_MAIN(TestSole)
