@@ -2,12 +2,14 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/rigacomando.h"
 #include "files/documento.h"
 #include "resources/testi.h"
 #include "gui/dialoghi.h"
 #include "gui/principale.h"
+#include "printing/avanzamento.h"
 #include "settings/impostazioni.h"
 
 int main(int argc, char** argv)
@@ -32,7 +34,10 @@ int main(int argc, char** argv)
         qInstallMessageHandler(zitto);
         QGuiApplication app(argc, argv);
         QTextStream uscita(stdout), errori(stderr);
-        return tavo::eseguirigacomando(QCoreApplication::arguments(), uscita, errori);
+        // Progress only for a person watching: a pipe or a log stays clean.
+        tavo::AvanzamentoTesto avanzamento(errori);
+        return tavo::eseguirigacomando(QCoreApplication::arguments(), uscita, errori,
+                                       isatty(STDERR_FILENO) ? &avanzamento : nullptr);
     }
     case tavo::Avvio::finestre:
         break;

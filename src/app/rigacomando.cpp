@@ -39,7 +39,8 @@ Avvio modoavvio(int argc, char** argv)
     return modo;
 }
 
-int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori)
+int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori,
+                      Avanzamento* avanzamento)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Solar compass designer. With --save or --export it works "
@@ -215,6 +216,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     }
     if (parser.isSet(esportazione)) {
         opzioni.percorso = parser.value(esportazione);
+        opzioni.avanzamento = avanzamento;
         return esporta(imp, opzioni, utente, errori);
     }
     return fatto;

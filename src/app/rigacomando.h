@@ -9,6 +9,8 @@
 
 namespace tavo {
 
+class Avanzamento;
+
 // What the arguments ask for, decided from argv before any application object
 // exists: the windows, work on files only (--save, help), or a drawing
 // without windows (--export).
@@ -18,6 +20,9 @@ Avvio modoavvio(int argc, char** argv);
 // Runs a batch command line. Messages go to `errori` in the chosen language;
 // questions are answered No unless --yes. Returns the exit status: 0 done,
 // 1 a file could not be read or written, 2 bad arguments or a file refused.
-int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori);
+// With `avanzamento`, an export tells its progress there (main gives one
+// only when standard error is a terminal).
+int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori,
+                      Avanzamento* avanzamento = nullptr);
 
 }  // namespace tavo

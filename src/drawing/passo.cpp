@@ -153,6 +153,7 @@ public:
         : p_(pittore), v_(v), pagina_(pagina), oggi_(oggi), c_(avanzamento, pagina.superficie), penna_(pittore),
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
     {
+        if (carta_) penna_.impostapixelperpunto((pagina.dpix + pagina.dpiy) / 2 / 72);
     }
 
     // Draws the whole dial; false when cancelled at a check point.
@@ -378,8 +379,9 @@ bool Pass::cerchidata()
                 penna_.impostapenna(v_.giornis[k] + 1);
                 for (const Arco& a : curve_.archi[cerchio])
                     penna_.tracciaarco(a, v_.giornic[k]);
+                // Events run after every date circle (the screen stays live).
+                if (c_.punto(true, false)) return false;
             }
-            if (c_.punto(true, false)) return false;
         }
         c_.passo(i + 1);
         if (c_.punto(false, true)) return false;
@@ -413,7 +415,10 @@ Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagin
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
     Risultato r;
-    if (passoincorso) return r;
+    if (passoincorso) {
+        r.rifiutato = true;
+        return r;
+    }
     passoincorso = true;
     struct Fine {
         QPainter& p;

@@ -37,7 +37,8 @@ struct Pagina {
 };
 
 struct Risultato {
-    bool completato = false;  // false when cancelled or refused (a pass already running)
+    bool completato = false;  // false when cancelled or refused
+    bool rifiutato = false;   // refused: another pass was running, nothing was drawn
     double raggio = 0;        // R, device pixels
     double altezzadial = 0;   // E, the dial box height
     QPointF centro;           // (cx, cy) on the device

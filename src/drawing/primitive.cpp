@@ -131,9 +131,11 @@ QPen Pennino::penna(int colore) const
 {
     static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
     // Round ends and joins: a run drawn as one stroke covers what its pieces
-    // drawn apart would; a pattern keeps square dashes.
-    return motivo_ == 0 ? QPen(qcolore(colore), larghezza_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                        : QPen(qcolore(colore), larghezza_, motivi[motivo_], Qt::FlatCap);
+    // drawn apart would; a pattern keeps square dashes. Widths are points on
+    // paper, pixels on screen.
+    const double larghezza = larghezza_ * pixelperpunto_;
+    return motivo_ == 0 ? QPen(qcolore(colore), larghezza, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                        : QPen(qcolore(colore), larghezza, motivi[motivo_], Qt::FlatCap);
 }
 
 void Pennino::impostastile(int stile)

@@ -84,8 +84,12 @@ public:
     // starts its pattern afresh, as when drawn alone) or when a coordinate is
     // not finite (so that only the segments it touches are refused).
     void tracciatratto(const QPolygonF& punti, int stile, int colore);
-    // A solid pen of `larghezza` pixels for the arcs that follow.
+    // A solid pen of width `larghezza` for the arcs that follow.
     void impostapenna(double larghezza);
+    // Device pixels per unit of line width: 1 on screen, where a pixel is
+    // close to a point; on paper and in files a width n is n points, so the
+    // device's dots per inch / 72.
+    void impostapixelperpunto(double pixel) { pixelperpunto_ = pixel; }
     // An arc of the dial frame with the pattern and width in force.
     void tracciaarco(const Arco& arco, int colore);
     double larghezza() const { return larghezza_; }
@@ -120,7 +124,8 @@ private:
 
     QPainter& pittore_;
     QPointF centro_;
-    double larghezza_ = 1;  // pen width in force, pixels
+    double larghezza_ = 1;  // pen width in force, in width units
+    double pixelperpunto_ = 1;
     int motivo_ = 0;        // pattern in force: style index 0..3
     QFont font_;
     QColor coloretesto_{Qt::black};

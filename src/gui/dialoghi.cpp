@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 #include "gui/lingua.h"
 
@@ -22,15 +23,25 @@ QMessageBox::Icon iconadi(Icona icona)
     return QMessageBox::Information;
 }
 
+// The normal pointer while a dialog is up; the one before comes back after.
+struct Freccia {
+    Freccia() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~Freccia() { QApplication::restoreOverrideCursor(); }
+    Freccia(const Freccia&) = delete;
+    Freccia& operator=(const Freccia&) = delete;
+};
+
 QMessageBox::StandardButton domanda(QWidget* genitore, const QString& titolo, const QString& testo,
                                     QMessageBox::StandardButtons pulsanti)
 {
+    const Freccia freccia;
     QMessageBox box(QMessageBox::Question, titolo, testo, pulsanti, genitore);
     return QMessageBox::StandardButton(box.exec());
 }
 
 QString file(QWidget* genitore, const DialogoFile& d, QFileDialog::AcceptMode modo)
 {
+    const Freccia freccia;
     QFileDialog dialogo(genitore, d.titolo, QString(), d.filtro);
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -51,6 +62,7 @@ void InterlocutoreFinestre::beep() { QApplication::beep(); }
 
 void InterlocutoreFinestre::avvisa(const QString& titolo, const QString& testo, Icona icona)
 {
+    const Freccia freccia;
     QMessageBox box(iconadi(icona), titolo, testo, QMessageBox::Ok, genitore());
     box.exec();
 }
@@ -81,6 +93,7 @@ QString InterlocutoreFinestre::sceglifilesalva(const DialogoFile& dialogo)
 
 std::optional<int> InterlocutoreFinestre::sceglicolore(int attuale)
 {
+    const Freccia freccia;
     const QColor iniziale(attuale & 0xFF, (attuale >> 8) & 0xFF, (attuale >> 16) & 0xFF);
     const QColor c = QColorDialog::getColor(iniziale, genitore());
     if (!c.isValid())
@@ -90,6 +103,7 @@ std::optional<int> InterlocutoreFinestre::sceglicolore(int attuale)
 
 std::optional<QFont> InterlocutoreFinestre::sceglicarattere(const QFont& attuale)
 {
+    const Freccia freccia;
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, attuale, genitore());
     return ok ? std::optional<QFont>(f) : std::nullopt;
@@ -98,11 +112,17 @@ std::optional<QFont> InterlocutoreFinestre::sceglicarattere(const QFont& attuale
 int InterlocutoreFinestre::sceglilingua()
 {
     FinestraLingua finestra(genitore());
-    // The window asks with the normal pointer, even during a busy start-up.
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Freccia freccia;
     finestra.exec();
-    QApplication::restoreOverrideCursor();
     return finestra.scelta();
+}
+
+bool InterlocutoreFinestre::sceglistampante(QPrinter& stampante)
+{
+    const Freccia freccia;
+    // The dialog applies the choice to the printer only when accepted.
+    QPrintDialog dialogo(&stampante, genitore());
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 }  // namespace tavo

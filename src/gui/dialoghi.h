@@ -1,6 +1,7 @@
 #pragma once
 // The real dialogs behind the interface for talking to the user: Qt's message
-// boxes, file, colour and font dialogs, the language window and the beep.
+// boxes, file, colour, font and print dialogs, the language window and the
+// beep. Every one of them shows the normal pointer, even over a busy pass.
 
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +26,7 @@ public:
     std::optional<int> sceglicolore(int attuale) override;
     std::optional<QFont> sceglicarattere(const QFont& attuale) override;
     int sceglilingua() override;
+    bool sceglistampante(QPrinter& stampante) override;
 
 private:
     QWidget* genitore() const;

@@ -18,7 +18,7 @@
 
 #include "drawing/primitive.h"
 #include "gui/campi.h"
-#include "printing/carta.h"
+#include "gui/menu.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 #include "settings/impostazioni.h"
@@ -45,49 +45,24 @@ constexpr DidascaliaSpunta didascaliespunte[] = {
     {"leg", 0, 201}, {"leg", 1, 123}, {"leg", 2, 124}, {"leg", 3, 125}, {"leg", 4, 0}, {"leg", 5, 202},
 };
 
-// The menus, item by item; a null name is a separator.
-struct VoceMenu {
-    const char* nome;
-    int testo;                 // 0: the fixed caption "ABC..."
-    bool puntini = false;      // "..." after the caption: the item opens a window
-    QKeySequence tasto = {};
-};
-struct Menu {
-    const char* nome;
-    int testo;
-    std::vector<VoceMenu> voci;
-};
+// The menus, item by item.
 const std::vector<Menu>& menu()
 {
     static const std::vector<Menu> m = {
-        {"azfile", 103, {
-            {"aznuovo", 104, false, QKeySequence::New},
-            {"azapri", 242, true, QKeySequence::Open},
-            {"azsalva", 105, false, QKeySequence::Save},
-            {"azsalvanome", 106, true, QKeySequence::SaveAs},
-            {nullptr, 0},
-            {"azpredefinito", 107},
-            {"azcaricaavvio", 108},
-            {nullptr, 0},
-            {"azstampante", 109, true},
-            {nullptr, 0},
-            {"azabc", 0},
-            {nullptr, 0},
-            {"azesci", 110, false, QKeySequence::Quit},
-        }},
+        menufile(),
         {"azcalcoli", 111, {
-            {"aztabcoordinate", 112, false, QKeySequence(Qt::CTRL | Qt::Key_1)},
-            {"aztabore", 113, false, QKeySequence(Qt::CTRL | Qt::Key_2)},
-            {"aztabgiorni", 114, false, QKeySequence(Qt::CTRL | Qt::Key_3)},
-            {"aztabdimensioni", 115, false, QKeySequence(Qt::CTRL | Qt::Key_4)},
-            {"aztablegenda", 116, false, QKeySequence(Qt::CTRL | Qt::Key_5)},
-            {nullptr, 0},
+            {"aztabcoordinate", 112, false, QKeySequence(Qt::CTRL | Qt::Key_1), true},
+            {"aztabore", 113, false, QKeySequence(Qt::CTRL | Qt::Key_2), true},
+            {"aztabgiorni", 114, false, QKeySequence(Qt::CTRL | Qt::Key_3), true},
+            {"aztabdimensioni", 115, false, QKeySequence(Qt::CTRL | Qt::Key_4), true},
+            {"aztablegenda", 116, false, QKeySequence(Qt::CTRL | Qt::Key_5), true},
+            {nullptr, -1},
             {"azapridisegno", 117},
             {"azbussola", 118},
-            {nullptr, 0},
+            {nullptr, -1},
             {"azstampabussola", 119},
         }},
-        {"azinfo", 120, {{"aztavo", 121, true}}},
+        menuinfo(),
     };
     return m;
 }
@@ -121,7 +96,6 @@ FinestraParametri::FinestraParametri(Impostazioni& imp, Interlocutore& utente, Q
 
     setWindowTitle(testo(122));
     impostabus();
-    aggiornadimp();
     aggiornatab(0);
 
     QAction* salva = azione(QStringLiteral("azsalva"));
@@ -289,45 +263,19 @@ void FinestraParametri::mostraesito(const Esito& esito)
 
 void FinestraParametri::creamenu()
 {
-    menu_ = new QMenuBar(this);
-    for (const Menu& m : menu()) {
-        QMenu* tendina = menu_->addMenu(QString());
-        tendina->setObjectName(QLatin1String(m.nome));
-        tendina->menuAction()->setObjectName(QLatin1String(m.nome));
-        traduci([tendina, n = m.testo] { tendina->setTitle(QLatin1Char('&') + testo(n)); });
-        for (const VoceMenu& v : m.voci) {
-            if (!v.nome) {
-                tendina->addSeparator();
-                continue;
-            }
-            QAction* a = tendina->addAction(QStringLiteral("ABC..."));
-            a->setObjectName(QLatin1String(v.nome));
-            a->setShortcut(v.tasto);
-            if (v.testo)
-                traduci([a, v] { a->setText(QLatin1Char('&') + testo(v.testo) + (v.puntini ? "..." : "")); });
-        }
-    }
+    menu_ = creabarramenu(this, menu(), [this](std::function<void()> f) { traduci(std::move(f)); });
     for (int i = 0; i < 5; ++i) {
         QAction* a = azione(QLatin1String(voscheda[i]));
-        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] {
             schedario_->setCurrentIndex(i);
             aggiornatab(i);
         });
     }
-    // Drawing, printing and the printer come with the drawing window.
-    for (const char* n : {"azstampante", "azapridisegno", "azbussola", "azstampabussola"})
-        azione(QLatin1String(n))->setEnabled(false);
+    // Drawing is offered while the drawing window is open.
+    azione(QStringLiteral("azbussola"))->setEnabled(false);
 }
 
-QAction* FinestraParametri::azione(const QString& nome) const
-{
-    const auto azioni = menu_->findChildren<QAction*>(nome);
-    for (QAction* a : azioni)
-        if (!a->menu())
-            return a;
-    return nullptr;
-}
+QAction* FinestraParametri::azione(const QString& nome) const { return azionedi(menu_, nome); }
 
 void FinestraParametri::aggiornatab(int i)
 {
@@ -552,13 +500,6 @@ void FinestraParametri::impostabus()
         c->addItems(imp_.righe(id));
         c->setCurrentIndex(imp_.riga(id));
     }
-}
-
-void FinestraParametri::aggiornadimp()
-{
-    // The printer comes with the drawing window; until then, the sheet of the
-    // paper that exports use by default.
-    impostadimp(imp_, leggipagina(QPageSize(QPageSize::A4), false, 300));
 }
 
 }  // namespace tavo

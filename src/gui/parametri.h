@@ -31,8 +31,6 @@ public:
     void impostabus();
     // Ticks the Calculations menu item of tab i alone.
     void aggiornatab(int i);
-    // The sheet values of the paper shown in dimp(0..2).
-    void aggiornadimp();
     // After a check stopped: its tab shown and its field focused.
     void mostraesito(const Esito& esito);
 

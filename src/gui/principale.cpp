@@ -3,12 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPrinter>
 
+#include "drawing/passo.h"
 #include "files/documento.h"
+#include "gui/disegno.h"
 #include "gui/informazioni.h"
 #include "gui/parametri.h"
+#include "gui/stampa.h"
+#include "gui/stampante.h"
+#include "resources/testi.h"
+#include "settings/controlli.h"
 
 namespace tavo {
 
@@ -34,14 +44,37 @@ QString mancadisplay()
 #endif
 }
 
+namespace {
+
+constexpr int titolodisegno = 228;  // "DRAWING"
+constexpr int titolostampa = 234;   // "PRINT"
+constexpr int modificato = 334;     // "(changed)"
+
+}  // namespace
+
 FinestraPrincipale::FinestraPrincipale(Documento& documento, Interlocutore& utente, QWidget* parent)
-    : QMainWindow(parent), documento_(documento), utente_(utente), area_(new QMdiArea(this))
+    : QMainWindow(parent), documento_(documento), utente_(utente), area_(new QMdiArea(this)),
+      stampante_(creastampante())
 {
     setObjectName(QStringLiteral("tavo"));
     setWindowTitle(QStringLiteral("TAVO.EXE 1.1"));
     area_->setObjectName(QStringLiteral("area"));
     setCentralWidget(area_);
     resize(1000, 720);
+}
+
+FinestraPrincipale::~FinestraPrincipale()
+{
+    // The child windows outlive the frame's own parts: none of them may call
+    // back into it while they go.
+    disconnect(area_, nullptr, nullptr, nullptr);
+    if (disegno_)
+        disconnect(disegno_, nullptr, this, nullptr);
+}
+
+FinestraDisegno* FinestraPrincipale::disegno() const
+{
+    return disegno_ && !disegno_->chiusa() ? disegno_.data() : nullptr;
 }
 
 void FinestraPrincipale::avvia()
@@ -54,16 +87,32 @@ void FinestraPrincipale::avvia()
     bus_->setWindowTitle(documento_.nome());
     connect(&documento_, &Documento::nomecambiato, bus_, &QWidget::setWindowTitle);
     collegamenu(bus_);
-    QMdiSubWindow* sotto = area_->addSubWindow(
+    sottobus_ = area_->addSubWindow(
         bus_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    sotto->move(10, 10);
-    // The sheet values follow the paper each time the window comes forward.
-    connect(area_, &QMdiArea::subWindowActivated, bus_, [this, sotto](QMdiSubWindow* attiva) {
+    sottobus_->move(10, 10);
+    leggistampante();
+    // The sheet values follow the printer each time the window comes forward.
+    connect(area_, &QMdiArea::subWindowActivated, bus_, [this, sotto = sottobus_](QMdiSubWindow* attiva) {
         if (attiva == sotto)
-            bus_->aggiornadimp();
+            leggistampante();
     });
+    aggiornacomandi();
     bus_->show();
     QApplication::restoreOverrideCursor();
+}
+
+void FinestraPrincipale::impostastampante(std::unique_ptr<QPrinter> stampante)
+{
+    stampante_ = std::move(stampante);
+    leggistampante();
+}
+
+ValoriPagina FinestraPrincipale::leggistampante()
+{
+    const ValoriPagina valori = tavo::leggistampante(*stampante_, documento_.impostazioni());
+    if (disegno_ && disegno_->azione(QStringLiteral("azstessa"))->isChecked())
+        disegno_->controllaproporzioni();
+    return valori;
 }
 
 void FinestraPrincipale::collegamenu(QWidget* finestra)
@@ -86,6 +135,170 @@ void FinestraPrincipale::collegamenu(QWidget* finestra)
         FinestraInformazioni informazioni(this);
         informazioni.exec();
     });
+    comando("azstampante", [this] { comandostampante(); });
+    comando("azapridisegno", [this] { apridisegno(); });
+    comando("azbussola", [this] { comandodisegno(); });
+    comando("azstampabussola", [this] { comandostampa(); });
+}
+
+void FinestraPrincipale::aggiornacomandi()
+{
+    const bool aperto = disegno_ && !disegno_->chiusa();
+    const auto abilita = [](QAction* a, bool si) {
+        if (a)
+            a->setEnabled(si);
+    };
+    abilita(bus_->azione(QStringLiteral("azapridisegno")), !aperto);
+    abilita(bus_->azione(QStringLiteral("azbussola")), aperto && !passo_);
+    abilita(bus_->azione(QStringLiteral("azstampabussola")), !passo_);
+    if (aperto) {
+        abilita(disegno_->azione(QStringLiteral("azbussola")), !passo_);
+        abilita(disegno_->azione(QStringLiteral("azstampabussola")), !passo_);
+    }
+}
+
+void FinestraPrincipale::mostraesito(const Esito& esito)
+{
+    area_->setActiveSubWindow(sottobus_);
+    bus_->mostraesito(esito);
+}
+
+std::chrono::year_month_day FinestraPrincipale::oggi() const
+{
+    const QDate d = QDate::currentDate();
+    return std::chrono::year(d.year()) / std::chrono::month(unsigned(d.month())) / std::chrono::day(unsigned(d.day()));
+}
+
+void FinestraPrincipale::apridisegno()
+{
+    if (disegno_ && !disegno_->chiusa())
+        return;
+    auto* finestra = new FinestraDisegno(documento_.impostazioni());
+    collegamenu(finestra);
+    QMdiSubWindow* sotto = area_->addSubWindow(finestra);
+    sotto->setAttribute(Qt::WA_DeleteOnClose);
+    disegno_ = finestra;
+    connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
+    aggiornacomandi();
+    sotto->show();
+    finestra->setFocus();
+}
+
+void FinestraPrincipale::comandodisegno()
+{
+    if (!disegno_ || disegno_->chiusa() || passo_)
+        return;
+    Impostazioni& imp = documento_.impostazioni();
+    if (const Esito esito = controlladati(imp, utente_); !esito) {
+        mostraesito(esito);
+        return;
+    }
+
+    // The window's events run at the pass's check points: a window closed
+    // meanwhile stops the pass, and its picture is left alone.
+    struct Eventi : Avanzamento {
+        QPointer<FinestraDisegno> finestra;
+        bool punto() override
+        {
+            QCoreApplication::processEvents();
+            return !finestra || finestra->chiusa();
+        }
+    } eventi;
+    eventi.finestra = disegno_;
+
+    Quadro* quadro = disegno_->quadro();
+    const QSize misura = quadro->size();
+    const qreal rapporto = quadro->devicePixelRatioF();
+    QImage immagine(misura * rapporto, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(rapporto);
+    const Pagina pagina{.superficie = Superficie::schermo,
+                        .larghezza = double(misura.width()),
+                        .altezza = double(misura.height())};
+
+    passo_ = true;
+    aggiornacomandi();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPainter pittore(&immagine);
+    const Risultato r = disegnabussola(pittore, imp, pagina, oggi(), &eventi);
+    pittore.end();
+    QApplication::restoreOverrideCursor();
+    passo_ = false;
+    aggiornacomandi();
+
+    if (r.rifiutato) {
+        utente_.avvisa(testo(titolodisegno), testo(testi::passoincorso), Icona::esclamazione);
+        return;
+    }
+    if (!r.completato || !eventi.finestra || eventi.finestra->chiusa())
+        return;
+    eventi.finestra->quadro()->impostaimmagine(immagine);
+    if (documento_.nuovo())
+        eventi.finestra->impostadidascalia(testonuovo);
+    else
+        eventi.finestra->impostadidascalia(imp.modificato() ? documento_.nome() + QLatin1Char(' ') + testo(modificato)
+                                                            : documento_.nome());
+}
+
+void FinestraPrincipale::comandostampante()
+{
+    // A cancelled dialog changes nothing; the values are shown again all the same.
+    utente_.sceglistampante(*stampante_);
+    leggistampante();
+}
+
+void FinestraPrincipale::comandostampa()
+{
+    if (passo_)
+        return;
+    Impostazioni& imp = documento_.impostazioni();
+    const ValoriPagina valori = leggistampante();
+    if (const Esito esito = controlladati(imp, utente_); !esito) {
+        mostraesito(esito);
+        return;
+    }
+    // With no print queue the page goes to a PDF file, asked every time, so
+    // that printing never writes over a file unasked.
+    if (stampasufile(*stampante_)) {
+        const QString file =
+            utente_.sceglifilesalva({testo(titolostampa), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
+        if (file.isEmpty())
+            return;
+        stampante_->setOutputFileName(file);
+    }
+    stampante_->setDocName(documento_.nuovo() ? QStringLiteral("TAVO")
+                                               : QFileInfo(documento_.percorso()).completeBaseName());
+
+    passo_ = true;
+    aggiornacomandi();
+    EsitoStampa esito = EsitoStampa::annullata;
+    {
+        FinestraStampa stamp(
+            [&](Avanzamento& avanzamento) {
+                esito = stampasustampante(*stampante_, imp, valori, oggi(), utente_, &avanzamento);
+            },
+            this);
+        stamp.exec();
+    }
+    passo_ = false;
+    aggiornacomandi();
+
+    const QString nome = nomestampante(*stampante_);
+    switch (esito) {
+    case EsitoStampa::stampata:
+    case EsitoStampa::annullata: break;
+    case EsitoStampa::rifiutata:
+        utente_.avvisa(testo(titolostampa), testo(testi::passoincorso), Icona::esclamazione);
+        break;
+    case EsitoStampa::nonavviata:
+        utente_.avvisa(testo(titolostampa), testo(testi::stampanonavviata).arg(nome), Icona::stop);
+        break;
+    case EsitoStampa::guasta:
+        utente_.avvisa(testo(titolostampa), testo(testi::stampaguasta).arg(nome), Icona::stop);
+        break;
+    case EsitoStampa::nonfinita:
+        utente_.avvisa(testo(titolostampa), testo(testi::stampanonfinita), Icona::stop);
+        break;
+    }
 }
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento)

@@ -1,11 +1,18 @@
 #pragma once
-// The main window `tavo`: the frame that holds the parameter window (and,
-// later, the drawing window). It runs the document's start-up and close
-// request and connects the menus of its windows to the document commands.
+// The main window `tavo`: the frame that holds the parameter window and,
+// while the user keeps it open, the drawing window. It runs the document's
+// start-up and close request, holds the printer, and carries out the commands
+// of both windows' menus: the document commands, the printer dialog, drawing
+// and printing.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <chrono>
+#include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
 
 namespace tavo {
 
@@ -15,32 +22,62 @@ namespace tavo {
 QString mancadisplay();
 
 class Documento;
+class FinestraDisegno;
 class FinestraParametri;
 class Interlocutore;
+struct Esito;
+struct ValoriPagina;
 
 class FinestraPrincipale : public QMainWindow {
     Q_OBJECT
 public:
     FinestraPrincipale(Documento& documento, Interlocutore& utente, QWidget* parent = nullptr);
+    ~FinestraPrincipale() override;
 
     // The start-up: busy pointer, the defaults file or the language window
     // and the start values, then the parameter window shown, Save disabled.
     void avvia();
 
     FinestraParametri* parametri() const { return bus_; }
+    FinestraDisegno* disegno() const;  // null while closed
     QMdiArea* area() const { return area_; }
+
+    // The printer the program prints to. Replacing it (tests give one that
+    // fails) refreshes the sheet values.
+    QPrinter& stampante() const { return *stampante_; }
+    void impostastampante(std::unique_ptr<QPrinter> stampante);
+
+    // `leggistampante`: the printer's page values into the sheet fields; the
+    // drawing window follows them when it keeps the sheet's proportions.
+    ValoriPagina leggistampante();
+
+    // The commands of the Calculations and File menus beyond the document's.
+    void apridisegno();      // "open window drawing"
+    void comandodisegno();   // "Draw solar compass"
+    void comandostampa();    // "Print solar compass"
+    void comandostampante(); // "Printer..."
+
+    // While a pass runs: the draw and print commands are off.
+    bool passoincorso() const { return passo_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    // The File and Info items shared by the windows that carry them.
+    // The File, Info and drawing commands shared by the windows that carry them.
     void collegamenu(QWidget* finestra);
+    void aggiornacomandi();
+    void mostraesito(const Esito& esito);
+    std::chrono::year_month_day oggi() const;
 
     Documento& documento_;
     Interlocutore& utente_;
     QMdiArea* area_;
     FinestraParametri* bus_ = nullptr;
+    QMdiSubWindow* sottobus_ = nullptr;
+    QPointer<FinestraDisegno> disegno_;
+    std::unique_ptr<QPrinter> stampante_;
+    bool passo_ = false;
 };
 
 }  // namespace tavo

@@ -67,6 +67,19 @@ ValoriPagina leggipagina(const QPageSize& formato, bool orizzontale, int risoluz
     };
 }
 
+ValoriPagina valoristampante(const QPageSize& formato, bool orizzontale, int risoluzione, QSize area)
+{
+    const double twipsperpixel = risoluzione > 0 ? 1440.0 / risoluzione : 0;
+    return {
+        .formato = formato,
+        .orizzontale = orizzontale,
+        .risoluzione = risoluzione,
+        .pixel = area,
+        .larghezzamm = area.width() * twipsperpixel * 10 / 567,
+        .altezzamm = area.height() * twipsperpixel * 10 / 567,
+    };
+}
+
 void impostadimp(Impostazioni& imp, const ValoriPagina& valori)
 {
     // A tiny epsilon so that a size stored as 209.99999 mm still shows 210.

@@ -45,6 +45,12 @@ QStringList esempicarta();
 // The page values of a paper in an orientation at a resolution (dots per inch > 0).
 ValoriPagina leggipagina(const QPageSize& formato, bool orizzontale, int risoluzione);
 
+// The page values of a printer: its printable area `area` (device pixels,
+// smaller than the paper by the margins the printer cannot reach) at
+// `risoluzione` dots per inch. Millimetres go through twips as the sheet
+// fields have always shown them: pixels x twips per pixel x 10 / 567.
+ValoriPagina valoristampante(const QPageSize& formato, bool orizzontale, int risoluzione, QSize area);
+
 // Fills the display fields dimp(0..2): whole millimetres (floor) of the
 // printable width and height, and the orientation text in the current language.
 void impostadimp(Impostazioni& imp, const ValoriPagina& valori);

@@ -21,24 +21,34 @@ namespace {
 
 enum class Formato { pdf, svg, png };
 
-enum class Resa { fatta, fallita, nonfinita, memoria };
-
-// Runs the paper pass on a device. The page is discarded when the painter
-// cannot open the device, the pass did not complete, or a primitive was left
-// out for a coordinate that was not finite.
 Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
              const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false)
+{
+    return stampasudispositivo(dispositivo, imp, valori, opzioni.data, utente, opzioni.avanzamento, smussato);
+}
+
+}  // namespace
+
+Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
+                         std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
+                         bool smussato)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return Resa::fallita;
     if (smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const Risultato r = stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente);
-    if (!pittore.end() || !r.completato)
+    const Risultato r = stampabussola(pittore, imp, paginacarta(valori), data, utente, avanzamento);
+    if (!pittore.end())
         return Resa::fallita;
+    if (r.rifiutato)
+        return Resa::rifiutata;
+    if (!r.completato)
+        return Resa::annullata;
     return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
 }
+
+namespace {
 
 // Renders the file straight into `uscita`, the temporary file beside the
 // target: nothing is held whole in memory, and the caller commits it only
@@ -166,6 +176,8 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     case Resa::fatta:
         break;
     case Resa::fallita:
+    case Resa::annullata:
+    case Resa::rifiutata:
         errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(opzioni.risoluzione).arg(opzioni.carta)
                << Qt::endl;
         return 1;

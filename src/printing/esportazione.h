@@ -6,8 +6,12 @@
 #include <QTextStream>
 #include <chrono>
 
+#include "drawing/passo.h"
+#include "printing/carta.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
+
+class QPaintDevice;
 
 namespace tavo {
 
@@ -25,7 +29,25 @@ struct OpzioniEsportazione {
     bool orizzontale = false;
     int risoluzione = 300;                // dots per inch (PNG, and the PDF's device resolution)
     std::chrono::year_month_day data{};   // date of the year cycle and of the notes
+    Avanzamento* avanzamento = nullptr;   // progress of the pass, if anyone follows it
 };
+
+// How a paper pass on a device ended. Anything but `fatta` is a page to discard.
+enum class Resa {
+    fatta,
+    fallita,    // the painter could not open or close the device
+    nonfinita,  // a primitive was left out for a coordinate that was not finite
+    memoria,    // the device could not be allocated
+    annullata,  // cancelled at a check point
+    rifiutata,  // another pass was running: nothing was drawn
+};
+
+// Runs the paper pass on a device, a page of `valori`: the dial, with its
+// progress and check points through `avanzamento`, then the notes dated
+// `data`. Printing and every export share it.
+Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
+                         std::chrono::year_month_day data, Interlocutore& utente,
+                         Avanzamento* avanzamento = nullptr, bool smussato = false);
 
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns

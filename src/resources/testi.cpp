@@ -331,6 +331,18 @@ constexpr Testo aggiunti[] = {
     {1040, u"Alcune righe del file %1 non sono state lette: i loro valori restano quelli di avvio.",
      u"Some lines of file %1 could not be read: their settings keep the start values.",
      u"Certaines lignes du fichier %1 n'ont pas pu être lues : leurs valeurs restent celles de départ."},
+    {1060, u"Un disegno è già in corso: riprovare quando sarà finito.",
+     u"A drawing is already in progress: try again when it has finished.",
+     u"Un dessin est déjà en cours : réessayer quand il sera terminé."},
+    {1061, u"La stampa su %1 non è potuta cominciare: non è stato stampato nulla.",
+     u"Printing to %1 could not start: nothing was printed.",
+     u"L'impression sur %1 n'a pas pu commencer : rien n'a été imprimé."},
+    {1062, u"La stampa su %1 ha segnalato un errore ed è stata annullata.",
+     u"Printing to %1 reported an error and was aborted.",
+     u"L'impression sur %1 a signalé une erreur et a été annulée."},
+    {1063, u"Il disegno ha dato coordinate non finite: non è stato stampato nulla.",
+     u"The drawing gave coordinates that are not finite: nothing was printed.",
+     u"Le dessin a donné des coordonnées non finies : rien n'a été imprimé."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

@@ -57,6 +57,11 @@ inline constexpr int formalista = 1032;
 inline constexpr int formacolore = 1033;
 inline constexpr int formacarattere = 1034;
 inline constexpr int formaoraminuti = 1035;
+// Drawing and printing from the windows.
+inline constexpr int passoincorso = 1060;
+inline constexpr int stampanonavviata = 1061;
+inline constexpr int stampaguasta = 1062;
+inline constexpr int stampanonfinita = 1063;
 // Lines of a file that were read but could not be taken.
 inline constexpr int righescartate = 1040;
 }  // namespace testi

@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 #include <QTextStream>
+#include <functional>
 #include <optional>
+
+class QPrinter;
 
 namespace tavo {
 
@@ -42,6 +45,10 @@ public:
     // The language window: the chosen language number (1 Italian, 2 English,
     // 3 French), 0 when it was closed without a choice.
     virtual int sceglilingua() = 0;
+    // The system printer dialog on `stampante` (printer, paper, orientation):
+    // true when accepted, the choice then applied to `stampante`; false when
+    // cancelled, `stampante` untouched.
+    virtual bool sceglistampante(QPrinter& stampante) = 0;
 };
 
 // Scripted answers: records everything it is told and answers questions from
@@ -98,6 +105,11 @@ public:
         return dafila(caratteri, QStringLiteral("font"));
     }
     int sceglilingua() override { return dafila(lingue, QStringLiteral("language")); }
+    bool sceglistampante(QPrinter& stampante) override
+    {
+        const auto scelta = dafila(stampanti, QStringLiteral("printer"));
+        return scelta && scelta(stampante);
+    }
 
     // Texts of the messages and questions, in order (beeps and dialogs left out).
     QStringList testi() const
@@ -116,6 +128,9 @@ public:
     QList<std::optional<int>> colori;
     QList<std::optional<QFont>> caratteri;
     QList<int> lingue;  // 0 closes the language window without a choice
+    // Printer dialogs: each choice sets the printer up and returns true, or
+    // returns false (a cancel, which must leave the printer as it was).
+    QList<std::function<bool(QPrinter&)>> stampanti;
 
 private:
     template <typename L>

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,18 @@ class TestRigaComando : public QObject {
         return eseguicon(QStringLiteral(TAVO_ESEGUIBILE), argomenti, errori);
     }
 
+    // No display, the test's folder, a configuration folder of its own.
+    void prepara(QProcess& p) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(cartella.path());
+    }
+
     // Runs `programma` (the program itself, or a shell that sets up a fault
     // and then runs it) in the test's folder, with no display.
     int eseguicon(const QString& programma, const QStringList& argomenti, QByteArray* errori = nullptr,
@@ -41,13 +55,7 @@ class TestRigaComando : public QObject {
         QProcess p;
         if (!uscita.isEmpty())
             p.setStandardOutputFile(uscita);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("XDG_CONFIG_HOME", cartella.filePath("config"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(cartella.path());
+        prepara(p);
         p.start(programma, argomenti);
         if (!p.waitForFinished(60000))
             return -1;
@@ -311,6 +319,32 @@ private slots:
         // 300 mm at 30 dots per inch.
         QCOMPARE(immagine.size(), QSize(354, 354));
         QCOMPARE(qRound(immagine.dotsPerMeterX() * 0.0254), 30);
+    }
+
+    // On a terminal an export tells its progress on standard error: the five
+    // stages in order with their percentages, on one line rewritten in place
+    // and ended at 100. (Without a terminal standard error stays empty, as
+    // above.)
+    void avanzamento()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("script (util-linux) is not installed: no pseudo-terminal to run the program on");
+        QProcess p;
+        prepara(p);
+        const QString comando =
+            QStringLiteral("'%1' --date 2001-01-01 --resolution 30 --export terminale.pdf").arg(TAVO_ESEGUIBILE);
+        p.start(script, {"-q", "-e", "-c", comando, "/dev/null"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString terminale = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression ordine(
+            QStringLiteral("^\\rencumbrance   0%.*\\rgoniometer  20%.*\\rhour line  40%  1/13.*hour line  40%  13/13"
+                           ".*\\rsunrise sunset  60%.*\\rsunrise sunset  70%.*\\rdeclination line  80%  13/13"
+                           ".*\\rdeclination line 100% *\\r?\\n$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(ordine.match(terminale).hasMatch(), qPrintable(terminale.toUtf8().right(300).toPercentEncoding(" %/")));
+        QVERIFY(QFile::exists(percorso("terminale.pdf")));
     }
 
     // Help that cannot be written is not reported as done.

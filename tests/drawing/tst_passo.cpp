@@ -166,14 +166,53 @@ private slots:
             if (registro.punti != 2) return;
             Registratore altro = prova.dispositivo();
             QPainter p(&altro);
-            if (!disegnabussola(p, prova.imp, prova.pagina, oggi).completato) ++rifiutati;
+            const Risultato dentro = disegnabussola(p, prova.imp, prova.pagina, oggi);
+            if (!dentro.completato && dentro.rifiutato) ++rifiutati;
             QCOMPARE(altro.motore.operazioni(), std::size_t(0));
         };
-        QVERIFY(prova.disegna(r, &registro).completato);
+        const Risultato fuori = prova.disegna(r, &registro);
+        QVERIFY(fuori.completato && !fuori.rifiutato);
         QCOMPARE(rifiutati, 1);
+        // A cancelled pass is no refused one.
+        Registro annulla;
+        annulla.annullaa = 1;
+        Registratore annullata = prova.dispositivo();
+        const Risultato a = prova.disegna(annullata, &annulla);
+        QVERIFY(!a.completato && !a.rifiutato);
         // And once it has ended, the next pass runs.
         Registratore dopo = prova.dispositivo();
         QVERIFY(prova.disegna(dopo).completato);
+    }
+
+    // On screen the window's events run after every date circle, the
+    // intermediate ones too: as many check points between the start of the
+    // circles and the end as circles drawn.
+    void eventicerchi()
+    {
+        Prova prova;
+        prova.imp.impostariga({"giornif", 1}, 1);  // every 15 days
+        prova.imp.impostacolore({"giornic", 1}, colorecerchi);
+        Registratore r = prova.dispositivo();
+        Registro registro;
+        const Risultato ris = prova.disegna(r, &registro);
+        QVERIFY(ris.completato);
+        const qsizetype inizio = registro.voci.lastIndexOf(QStringLiteral("i0-13"));
+        const qsizetype fine = registro.voci.indexOf(QStringLiteral("g100"));
+        QVERIFY(inizio > 0 && fine > inizio);
+        const qsizetype punti = registro.voci.mid(inizio, fine - inizio).count(QStringLiteral("p"));
+        // Circles by radius: pieces of one circle agree within a pixel, and
+        // circles 15 days apart lie several pixels apart.
+        std::set<double> raggi;
+        for (const auto& x : r.motore.percorsi)
+            if (x.penna.color() == colore(colorecerchi)) raggi.insert(QLineF(ris.centro, x.percorso.elementAt(0)).length());
+        std::size_t cerchi = 0;
+        double ultimo = -10;
+        for (double raggio : raggi) {
+            if (raggio - ultimo > 1) ++cerchi;
+            ultimo = raggio;
+        }
+        QVERIFY(cerchi > 13);
+        QCOMPARE(std::size_t(punti), cerchi);
     }
 
     // "Only twelve o'clock" limits the hour lines alone: the daytime curves

@@ -23,46 +23,16 @@
 #include "gui/lingua.h"
 #include "gui/parametri.h"
 #include "gui/principale.h"
+#include "programma.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
 using namespace tavo;
+using prova::Programma;
 
 namespace {
-
-// The program as a user meets it after a first start in English.
-struct Programma {
-    Impostazioni imp;
-    InterlocutoreRegistrato utente;
-    Documento documento{imp, utente};
-    FinestraPrincipale finestra{documento, utente};
-
-    Programma()
-    {
-        utente.lingue << inglese;
-        finestra.show();
-        finestra.avvia();
-    }
-    FinestraParametri* bus() const { return finestra.parametri(); }
-    template <typename T = QWidget>
-    T* w(const char* nome, int indice = -1) const
-    {
-        return qobject_cast<T*>(bus()->controllo(Impostazioni::id(nome, indice)));
-    }
-    QAction* azione(const char* nome) const { return bus()->azione(QLatin1String(nome)); }
-    int beep() const
-    {
-        return int(std::count_if(utente.voci.begin(), utente.voci.end(),
-                                 [](const auto& v) { return v.tipo == InterlocutoreRegistrato::Voce::beep; }));
-    }
-    int domande() const
-    {
-        return int(std::count_if(utente.voci.begin(), utente.voci.end(),
-                                 [](const auto& v) { return v.tipo == InterlocutoreRegistrato::Voce::domanda; }));
-    }
-};
 
 // A user's choice of row `riga` with the keyboard.
 void scegliriga(QComboBox* c, int riga)
@@ -104,10 +74,13 @@ private slots:
         QCOMPARE(p->w<QLineEdit>("luogo")->text(), QStringLiteral("Venezia - San Marco"));
         QCOMPARE(p->w<QComboBox>("gmt")->count(), 30);
         QCOMPARE(p->w<QComboBox>("gmt")->itemText(29), QStringLiteral("-12.00"));
-        QCOMPARE(p->w<QLabel>("dimp", 0)->text(), QStringLiteral("210"));
+        // A4 with no margins at 1200 dpi: 9921 pixels are 209.97 mm.
+        QCOMPARE(p->w<QLabel>("dimp", 0)->text(), QStringLiteral("209"));
         QCOMPARE(p->w<QLabel>("dimp", 2)->text(), QStringLiteral("vertical"));
-        for (const char* n : {"azbussola", "azapridisegno", "azstampabussola"})
-            QVERIFY2(!p->azione(n)->isEnabled(), n);
+        // Drawing waits for the drawing window; printing does not.
+        QVERIFY(!p->azione("azbussola")->isEnabled());
+        for (const char* n : {"azapridisegno", "azstampabussola", "azstampante"})
+            QVERIFY2(p->azione(n)->isEnabled(), n);
     }
 
     // Every field has its control, named after it; every menu item is there.

@@ -67,6 +67,44 @@ private slots:
         QCOMPARE(p.dpix, 240.0);
         QCOMPARE(p.larghezza, double(v.pixel.width()));
     }
+
+    // A printer's sheet in millimetres goes through twips: pixels x (1440 /
+    // dpi) x 10 / 567, kept unrounded; the fields show the whole part.
+    void valoristampante_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("larghezza");
+        QTest::addColumn<double>("altezza");
+        QTest::addColumn<QString>("dimp0");
+        QTest::addColumn<QString>("dimp1");
+        // 0.9 twips a pixel: 13230 / 63 and 18711 / 63 mm exactly.
+        QTest::newRow("whole millimetres") << QSize(13230, 18711) << 1600 << 210.0 << 297.0 << u"210"_qs << u"297"_qs;
+        // 2.4 twips: 4724 x 24 / 567 = 199.958 mm.
+        QTest::newRow("a fraction") << QSize(4724, 6783) << 600 << 113376.0 / 567 << 162792.0 / 567 << u"199"_qs
+                                    << u"287"_qs;
+        // 6 twips a pixel (240 dpi): 1984 x 60 / 567.
+        QTest::newRow("240 dpi") << QSize(1984, 2806) << 240 << 119040.0 / 567 << 168360.0 / 567 << u"209"_qs
+                                 << u"296"_qs;
+    }
+    void valoristampante()
+    {
+        QFETCH(QSize, area);
+        QFETCH(int, dpi);
+        QFETCH(double, larghezza);
+        QFETCH(double, altezza);
+        QFETCH(QString, dimp0);
+        QFETCH(QString, dimp1);
+        const ValoriPagina v = tavo::valoristampante(QPageSize(QPageSize::A4), false, dpi, area);
+        QCOMPARE(v.larghezzamm, larghezza);
+        QCOMPARE(v.altezzamm, altezza);
+        QCOMPARE(v.pixel, area);
+        Impostazioni imp;
+        impostadimp(imp, v);
+        QCOMPARE(imp.testo({"dimp", 0}), dimp0);
+        QCOMPARE(imp.testo({"dimp", 1}), dimp1);
+        QCOMPARE(paginacarta(v).dpiy, double(dpi));
+    }
 };
 
 QTEST_MAIN(TestCarta)

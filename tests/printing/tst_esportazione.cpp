@@ -4,8 +4,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
+#include "printing/bozza.h"
 #include "printing/carta.h"
 #include "printing/esportazione.h"
 #include "printing/stampabussola.h"
@@ -55,6 +57,21 @@ QByteArray leggi(const QString& percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The start values on an A4 page at `dpi`, through the data check.
+struct Pronta {
+    Impostazioni imp;
+    InterlocutoreRegistrato utente;
+    ValoriPagina v;
+    bool controllato = false;
+    explicit Pronta(int dpi) : v(leggipagina(QPageSize(QPageSize::A4), false, dpi))
+    {
+        caricaavvio(imp);
+        impostadimp(imp, v);
+        controllato = controlladati(imp, utente).superato;
+    }
+    Registratore dispositivo() const { return Registratore(v.pixel.width(), v.pixel.height(), v.risoluzione); }
+};
+
 // The paper pass of the start values on an A4 recording device at `dpi`,
 // after a passing data check.
 struct Carta {
@@ -64,21 +81,29 @@ struct Carta {
 };
 Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
 {
-    Impostazioni imp;
-    caricaavvio(imp);
-    const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
-    impostadimp(imp, v);
-    InterlocutoreRegistrato utente;
+    Pronta p(dpi);
     Carta c;
-    if (!controlladati(imp, utente).superato)
+    if (!p.controllato)
         return c;
     c.controllato = true;
-    Registratore dispositivo(v.pixel.width(), v.pixel.height(), dpi);
+    Registratore dispositivo = p.dispositivo();
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, imp, paginacarta(v), 2001y / 1 / 1, utente, avanzamento);
+    c.risultato = stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
     pittore.end();
     c.testi = dispositivo.motore.testi.size();
     return c;
+}
+
+// Colour and width in millimetres (to 0.01) of every stroked line or curve of
+// an SVG export at `dpi`.
+QSet<QString> tratti(const QString& svg, int dpi)
+{
+    static const QRegularExpression tratto(
+        u"<g [^>]*stroke=\"(#[0-9a-fA-F]{6})\"[^>]*stroke-width=\"([\\d.]+)\"[^>]*>\\s*<(?:path|polyline)"_qs);
+    QSet<QString> t;
+    for (const auto& m : tratto.globalMatch(svg))
+        t << m.captured(1) + QLatin1Char(' ') + QString::number(m.captured(2).toDouble() * 25.4 / dpi, 'f', 2);
+    return t;
 }
 
 }  // namespace
@@ -108,6 +133,110 @@ private slots:
         QVERIFY(c.controllato);
         QVERIFY(!c.risultato.completato);
         QCOMPARE(c.testi, std::size_t(0));
+    }
+
+    // The shared routine tells a cancelled pass from one refused because
+    // another was running; neither leaves a page to keep.
+    void resa()
+    {
+        Pronta p(100);
+        QVERIFY(p.controllato);
+        struct Annulla : Avanzamento {
+            bool punto() override { return true; }
+        } annulla;
+        struct Rientra : Avanzamento {
+            std::function<void()> dentro;
+            bool punto() override
+            {
+                if (dentro) std::exchange(dentro, nullptr)();
+                return false;
+            }
+        } rientra;
+        Registratore primo = p.dispositivo(), secondo = p.dispositivo();
+        const auto data = 2001y / 1 / 1;
+        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &annulla), Resa::annullata);
+        Resa dentro = Resa::fatta;
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, p.imp, p.v, data, p.utente); };
+        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &rientra), Resa::fatta);
+        QCOMPARE(dentro, Resa::rifiutata);
+        QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
+    }
+
+    // A page composed in memory plays back onto its device as the pass would
+    // have drawn it there: the same strokes, pens, texts, fonts and fills.
+    void bozza()
+    {
+        Pronta p(240);
+        QVERIFY(p.controllato);
+        const auto disegna = [&](QPaintDevice& d) {
+            QPainter pittore(&d);
+            QVERIFY(stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
+        };
+        Registratore diretto = p.dispositivo(), riprodotto = p.dispositivo();
+        disegna(diretto);
+        Bozza bozza(riprodotto);
+        QCOMPARE(bozza.logicalDpiY(), 240);
+        QCOMPARE(bozza.width(), p.v.pixel.width());
+        disegna(bozza);
+        QCOMPARE(riprodotto.motore.operazioni(), std::size_t(0));  // nothing reaches the device before
+        {
+            QPainter pittore(&riprodotto);
+            bozza.riproduci(pittore);
+        }
+        const auto& a = diretto.motore;
+        const auto& b = riprodotto.motore;
+        QVERIFY(a.linee.size() > 100 && a.testi.size() > 10);
+        QCOMPARE(b.operazioni(), a.operazioni());
+        for (std::size_t i = 0; i < a.linee.size(); ++i) {
+            QCOMPARE(b.linee[i].linea, a.linee[i].linea);
+            QCOMPARE(b.linee[i].penna, a.linee[i].penna);
+        }
+        for (std::size_t i = 0; i < a.percorsi.size(); ++i) {
+            QCOMPARE(b.percorsi[i].percorso, a.percorsi[i].percorso);
+            QCOMPARE(b.percorsi[i].penna, a.percorsi[i].penna);
+        }
+        for (std::size_t i = 0; i < a.testi.size(); ++i) {
+            QCOMPARE(b.testi[i].testo, a.testi[i].testo);
+            QCOMPARE(b.testi[i].base, a.testi[i].base);
+            QCOMPARE(b.testi[i].font, a.testi[i].font);
+            QCOMPARE(b.testi[i].colore, a.testi[i].colore);
+        }
+        for (std::size_t i = 0; i < a.riempimenti.size(); ++i) {
+            QCOMPARE(b.riempimenti[i].rettangolo, a.riempimenti[i].rettangolo);
+            QCOMPARE(b.riempimenti[i].colore, a.riempimenti[i].colore);
+        }
+    }
+
+    // A width n is n points on paper whatever the resolution: the same dial
+    // at 150 and at 1200 dpi has the same strokes in millimetres, "solid -
+    // 2 pt" is 0.71 mm, and a dotted North line keeps the 1 pt it starts with
+    // instead of becoming a hairline.
+    void spessori_data()
+    {
+        QTest::addColumn<int>("spesnord");
+        QTest::addColumn<QString>("nord");
+        QTest::newRow("solid - 2 pt") << 5 << u"#ff0000 0.71"_qs;
+        QTest::newRow("dotted") << 2 << u"#ff0000 0.35"_qs;
+    }
+    void spessori()
+    {
+        QFETCH(int, spesnord);
+        QFETCH(QString, nord);
+        static int scelto;
+        scelto = spesnord;
+        QTemporaryDir cartella;
+        QSet<QString> visti[2];
+        const int dpi[2] = {150, 1200};
+        for (int i = 0; i < 2; ++i) {
+            const auto o = opzioni(cartella.filePath(u"dial%1.svg"_qs.arg(dpi[i])), dpi[i]);
+            QCOMPARE(esportaavvio(o, [](Impostazioni& imp) { imp.impostariga("spesnord", scelto); }).stato, 0);
+            visti[i] = tratti(QString::fromUtf8(leggi(o.percorso)), dpi[i]);
+        }
+        QVERIFY(visti[0].size() > 2);
+        QCOMPARE(visti[1], visti[0]);
+        QVERIFY2(visti[0].contains(nord), qPrintable(QStringList(visti[0].values()).join(u", ")));
+        for (const QString& t : visti[0])
+            QVERIFY2(t.section(u' ', 1).toDouble() >= 0.35, qPrintable(t));
     }
 
     void errori_data()
@@ -285,8 +414,9 @@ private slots:
                 }
             }
         QVERIFY(destra > sinistra);
-        const double diametromm = (destra - sinistra + 1) * 25.4 / 150;
-        QVERIFY2(qAbs(diametromm - 2 * raggiomm) < 0.6,
+        // Across the outer edges of a circle drawn "solid - 2 pt".
+        const double diametromm = (destra - sinistra + 1) * 25.4 / 150 - 2 * 25.4 / 72;
+        QVERIFY2(qAbs(diametromm - 2 * raggiomm) < 0.4,
                  qPrintable(u"measured %1 mm, layout %2 mm"_qs.arg(diametromm).arg(2 * raggiomm)));
     }
 };

@@ -1,0 +1,148 @@
+#include "gui/disegno.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "gui/menu.h"
+#include "resources/testi.h"
+#include "settings/impostazioni.h"
+
+namespace tavo {
+namespace {
+
+// Space around the picture: 120 twips across, as the window was designed.
+constexpr int bordo = 4;
+// Size of the picture when the window opens: an A4 sheet at 2 pixels a millimetre.
+constexpr QSize quadroiniziale(420, 594);
+
+const std::vector<Menu>& menu()
+{
+    static const std::vector<Menu> m = {
+        menufile(),
+        {"azcalcoli", 111, {
+            {"azstessa", 227, false, {}, true},
+            {"azbussola", 118},
+            {"az5", -1},
+            {"azstampabussola", 119},
+        }},
+        menuinfo(),
+    };
+    return m;
+}
+
+}  // namespace
+
+Quadro::Quadro(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("dis"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Quadro::impostaimmagine(const QImage& immagine)
+{
+    immagine_ = immagine;
+    update();
+}
+
+void Quadro::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(QPointF(0, 0), immagine_);
+}
+
+FinestraDisegno::FinestraDisegno(Impostazioni& imp, QWidget* parent) : QWidget(parent), imp_(imp)
+{
+    setObjectName(QStringLiteral("disegno"));
+    setFocusPolicy(Qt::StrongFocus);
+    menu_ = creabarramenu(this, menu(), [this](std::function<void()> f) { didascalie_.push_back(std::move(f)); });
+    dis_ = new Quadro(this);
+    dis_->resize(quadroiniziale);
+
+    QAction* salva = azione(QStringLiteral("azsalva"));
+    salva->setEnabled(imp_.salvabile());
+    connect(&imp_, &Impostazioni::abilitasalva, salva, &QAction::setEnabled);
+    connect(azione(QStringLiteral("azstessa")), &QAction::toggled, this, &FinestraDisegno::controllaproporzioni);
+    connect(&avvisolingua(), &AvvisoLingua::linguacambiata, this, [this] {
+        impostadisegno();
+        if (didascalia_)
+            setWindowTitle(testo(didascalia_));
+    });
+
+    impostadidascalia(228);
+    impostadisegno();
+    resize(sizeHint());
+}
+
+QSize FinestraDisegno::sizeHint() const
+{
+    return {quadroiniziale.width() + 2 * bordo, menu_->sizeHint().height() + quadroiniziale.height() + 2 * bordo};
+}
+
+void FinestraDisegno::impostadisegno()
+{
+    for (const auto& didascalia : didascalie_)
+        didascalia();
+}
+
+void FinestraDisegno::impostadidascalia(int numero)
+{
+    didascalia_ = numero;
+    setWindowTitle(testo(numero));
+}
+
+void FinestraDisegno::impostadidascalia(const QString& didascalia)
+{
+    didascalia_ = 0;
+    setWindowTitle(didascalia);
+}
+
+QAction* FinestraDisegno::azione(const QString& nome) const { return azionedi(menu_, nome); }
+
+void FinestraDisegno::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    controllaproporzioni();
+}
+
+void FinestraDisegno::controllaproporzioni()
+{
+    if (proporziona_)
+        return;
+    proporziona_ = true;
+    const int altomenu = menu_->heightForWidth(width()) > 0 ? menu_->heightForWidth(width())
+                                                            : menu_->sizeHint().height();
+    menu_->setGeometry(0, 0, width(), altomenu);
+    const int larghezza = std::max(1, width() - 2 * bordo);
+    int altezza = std::max(1, height() - altomenu - 2 * bordo);
+    if (azione(QStringLiteral("azstessa"))->isChecked()) {
+        const double larghezzautile = imp_.numero({"dimp", 0}) - imp_.numero({"mar", 2}) - imp_.numero({"mar", 3});
+        const double altezzautile = imp_.numero({"dimp", 1}) - imp_.numero({"mar", 0}) - imp_.numero({"mar", 1});
+        // With no sheet known the proportions stay free.
+        if (larghezzautile > 0 && altezzautile > 0) {
+            altezza = std::max(1, qRound(larghezza * altezzautile / larghezzautile));
+            const int esterna = altomenu + altezza + 2 * bordo;
+            if (esterna != height()) {
+                // The window follows the picture: its frame, when it has one, grows with it.
+                if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                    cornice->resize(cornice->width(), cornice->height() + esterna - height());
+                else
+                    resize(width(), esterna);
+            }
+        }
+    }
+    dis_->setGeometry(bordo, altomenu + bordo, larghezza, altezza);
+    proporziona_ = false;
+}
+
+void FinestraDisegno::closeEvent(QCloseEvent* evento)
+{
+    chiusa_ = true;
+    QWidget::closeEvent(evento);
+    emit chiusura();
+}
+
+}  // namespace tavo

@@ -1,0 +1,85 @@
+#pragma once
+// The program as a user meets it after a first start in English, printing to
+// a PDF file on A4 at 1200 dpi (whatever printers this machine has), with
+// the helpers the window tests share.
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPageLayout>
+#include <QPrinter>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "files/documento.h"
+#include "gui/disegno.h"
+#include "gui/parametri.h"
+#include "gui/principale.h"
+#include "resources/testi.h"
+#include "settings/impostazioni.h"
+#include "settings/interlocutore.h"
+
+namespace prova {
+
+// Sets `s` up as PDF output on a paper with even margins.
+inline void impostapdf(QPrinter& s, QPageSize::PageSizeId carta, QPageLayout::Orientation verso, int dpi,
+                       double marginimm)
+{
+    s.setOutputFormat(QPrinter::PdfFormat);
+    s.setResolution(dpi);
+    s.setPageLayout(QPageLayout(QPageSize(carta), verso,
+                                QMarginsF(marginimm, marginimm, marginimm, marginimm), QPageLayout::Millimeter));
+}
+
+// A printer dialog answered with that choice.
+inline std::function<bool(QPrinter&)> sceltapdf(QPageSize::PageSizeId carta, QPageLayout::Orientation verso,
+                                                int dpi, double marginimm)
+{
+    return [=](QPrinter& s) {
+        impostapdf(s, carta, verso, dpi, marginimm);
+        return true;
+    };
+}
+
+struct Programma {
+    tavo::Impostazioni imp;
+    tavo::InterlocutoreRegistrato utente;
+    tavo::Documento documento{imp, utente};
+    tavo::FinestraPrincipale finestra{documento, utente};
+
+    Programma()
+    {
+        utente.lingue << tavo::inglese;
+        finestra.show();
+        finestra.avvia();
+        auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impostapdf(*stampante, QPageSize::A4, QPageLayout::Portrait, 1200, 0);
+        finestra.impostastampante(std::move(stampante));
+    }
+    tavo::FinestraParametri* bus() const { return finestra.parametri(); }
+    tavo::FinestraDisegno* disegno() const { return finestra.disegno(); }
+    template <typename T = QWidget>
+    T* w(const char* nome, int indice = -1) const
+    {
+        return qobject_cast<T*>(bus()->controllo(tavo::Impostazioni::id(nome, indice)));
+    }
+    QAction* azione(const char* nome) const { return bus()->azione(QLatin1String(nome)); }
+    QAction* azionedisegno(const char* nome) const { return disegno()->azione(QLatin1String(nome)); }
+    int conta(tavo::InterlocutoreRegistrato::Voce::Tipo tipo) const
+    {
+        return int(std::count_if(utente.voci.begin(), utente.voci.end(), [tipo](const auto& v) { return v.tipo == tipo; }));
+    }
+    int beep() const { return conta(tavo::InterlocutoreRegistrato::Voce::beep); }
+    int domande() const { return conta(tavo::InterlocutoreRegistrato::Voce::domanda); }
+    int dialoghi() const { return conta(tavo::InterlocutoreRegistrato::Voce::dialogo); }
+    // Closes the drawing window as its frame's close box does.
+    void chiudidisegno() const
+    {
+        if (auto* cornice = qobject_cast<QMdiSubWindow*>(disegno()->parentWidget()))
+            cornice->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace prova

@@ -1,0 +1,514 @@
+// The drawing window, the printer settings and the print window, driven
+// through the menus with real widgets offscreen; dialogs answer by script.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPaintEngine>
+#include <QPrintEngine>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "files/predefiniti.h"
+#include "gui/stampante.h"
+#include "programma.h"
+
+using namespace tavo;
+using prova::Programma;
+
+namespace {
+
+// Runs `f` on the print window once it shows, while the print runs.
+void sullastampa(std::function<void(QDialog*)> f)
+{
+    QTimer::singleShot(0, [f] {
+        auto* stamp = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(stamp);
+        QCOMPARE(stamp->objectName(), QStringLiteral("stamp"));
+        f(stamp);
+    });
+}
+
+// Pages of a PDF file as Qt writes them.
+int pagine(const QString& percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray dati = f.readAll();
+    if (!dati.startsWith("%PDF"))
+        return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(dati).count(pagina));
+}
+
+// A printer whose device fails once something is drawn: its job ends with an
+// error. It tells whether the job was aborted.
+class MotoreGuasto : public QPaintEngine, public QPrintEngine {
+public:
+    MotoreGuasto() : QPaintEngine(AllFeatures) {}
+    bool disegnato = false;
+    bool abortito = false;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return false; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { disegnato = true; }
+    void drawLines(const QLineF*, int) override { disegnato = true; }
+    void drawPath(const QPainterPath&) override { disegnato = true; }
+    void drawRects(const QRectF*, int) override { disegnato = true; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { disegnato = true; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { disegnato = true; }
+
+    bool newPage() override { return true; }
+    bool abort() override { return abortito = true; }
+    QPrinter::PrinterState printerState() const override { return disegnato ? QPrinter::Error : QPrinter::Idle; }
+    int metric(QPaintDevice::PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case QPaintDevice::PdmWidth: return 2480;
+        case QPaintDevice::PdmHeight: return 3508;
+        case QPaintDevice::PdmWidthMM: return 210;
+        case QPaintDevice::PdmHeightMM: return 297;
+        case QPaintDevice::PdmDpiX: case QPaintDevice::PdmDpiY:
+        case QPaintDevice::PdmPhysicalDpiX: case QPaintDevice::PdmPhysicalDpiY: return 300;
+        case QPaintDevice::PdmDepth: return 32;
+        case QPaintDevice::PdmNumColors: return INT_MAX;
+        case QPaintDevice::PdmDevicePixelRatio: return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    void setProperty(PrintEnginePropertyKey chiave, const QVariant& valore) override { proprieta_[chiave] = valore; }
+    QVariant property(PrintEnginePropertyKey chiave) const override
+    {
+        switch (chiave) {
+        case PPK_Resolution: return 300;
+        case PPK_QPageLayout:
+            return QVariant::fromValue(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        case PPK_PrinterName: return QStringLiteral("guasta");
+        default: return proprieta_.value(chiave);
+        }
+    }
+
+private:
+    QHash<int, QVariant> proprieta_;
+};
+
+class StampanteGuasta : public QPrinter {
+public:
+    explicit StampanteGuasta(MotoreGuasto* motore) { setEngines(motore, motore); }
+};
+
+}  // namespace
+
+class TestDisegno : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Programma> p;
+    QTemporaryDir cartella;
+
+    FinestraDisegno* apri()
+    {
+        p->azione("azapridisegno")->trigger();
+        return p->disegno();
+    }
+    QMdiSubWindow* cornice() const { return qobject_cast<QMdiSubWindow*>(p->disegno()->parentWidget()); }
+    QStringList dimp() const
+    {
+        return {p->imp.testo({"dimp", 0}), p->imp.testo({"dimp", 1}), p->w<QLabel>("dimp", 2)->text()};
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        impostalingua(nessunalingua);
+        QFile::remove(percorsopredefiniti());
+        p = std::make_unique<Programma>();
+    }
+    void cleanup() { p.reset(); }
+
+    // Opening the window offers drawing and takes back "open window
+    // drawing"; closing it reverses both.
+    void apertura()
+    {
+        QVERIFY(!p->disegno());
+        FinestraDisegno* d = apri();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!p->azione("azapridisegno")->isEnabled());
+        QVERIFY(p->azione("azbussola")->isEnabled());
+        QCOMPARE(d->windowTitle(), QStringLiteral("DRAWING"));
+        QVERIFY(d->findChild<Quadro*>(QStringLiteral("dis")));
+        for (const char* n : {"aznuovo", "azapri", "azsalva", "azsalvanome", "azpredefinito", "azcaricaavvio",
+                              "azstampante", "azabc", "azesci", "azstessa", "azbussola", "azstampabussola", "aztavo"})
+            QVERIFY2(d->azione(QLatin1String(n)), n);
+        QCOMPARE(p->azionedisegno("azstessa")->text(), QStringLiteral("&Assign same printing dimensions"));
+        QVERIFY(p->azionedisegno("azstessa")->isCheckable());
+
+        // Save follows the parameter window's.
+        QVERIFY(!p->azionedisegno("azsalva")->isEnabled());
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("x"));
+        QVERIFY(p->azionedisegno("azsalva")->isEnabled());
+
+        // Its menus and caption follow the language.
+        p->utente.lingue << italiano;
+        p->utente.risposte3 << Risposta::no;
+        p->azionedisegno("azabc")->trigger();
+        QCOMPARE(d->windowTitle(), QStringLiteral("DISEGNO"));
+        QCOMPARE(p->azionedisegno("azbussola")->text(), QStringLiteral("&Disegna bussola"));
+
+        p->chiudidisegno();
+        QVERIFY(!p->disegno());
+        QVERIFY(p->azione("azapridisegno")->isEnabled());
+        QVERIFY(!p->azione("azbussola")->isEnabled());
+    }
+
+    // Free proportions follow the window both ways; the printable area's
+    // (15 mm margins on 210 x 297: 180 x 267) keep the picture at that
+    // ratio and make the window taller as it gets wider.
+    void proporzioni()
+    {
+        FinestraDisegno* d = apri();
+        p->imp.impostatesto({"dimp", 0}, QStringLiteral("210"));
+        p->imp.impostatesto({"dimp", 1}, QStringLiteral("297"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(p->imp.numero({"mar", i}), 15.0);
+        Quadro* dis = d->quadro();
+
+        cornice()->resize(500, 400);
+        const QSize prima = dis->size();
+        cornice()->resize(560, 470);
+        QCOMPARE(dis->size(), prima + QSize(60, 70));
+
+        p->azionedisegno("azstessa")->trigger();
+        QVERIFY(p->azionedisegno("azstessa")->isChecked());
+        QVERIFY(qAbs(dis->height() - dis->width() * 267.0 / 180) <= 1);
+        const int alta = dis->height();
+        cornice()->resize(cornice()->width() + 90, cornice()->height());
+        QVERIFY(dis->height() >= alta + 90 * 267 / 180 - 1);
+        QVERIFY(qAbs(dis->height() - dis->width() * 267.0 / 180) <= 1);
+        QCOMPARE(dis->geometry().bottom(), d->height() - 1 - dis->x());  // the window fits the picture
+
+        // No sheet known: free again.
+        p->imp.impostatesto({"dimp", 0}, QString());
+        cornice()->resize(cornice()->width(), 300);
+        QCOMPARE(dis->size().height(), prima.height() + 70 - (470 - 300));
+
+        // The check mark taken off: free.
+        p->imp.impostatesto({"dimp", 0}, QStringLiteral("210"));
+        p->azionedisegno("azstessa")->trigger();
+        cornice()->resize(560, 470);
+        QCOMPARE(dis->size(), prima + QSize(60, 70));
+    }
+
+    // The caption after a drawing: the document's name, with the changed mark
+    // while the settings are unsaved, never on a new document.
+    void didascalia()
+    {
+        FinestraDisegno* d = apri();
+        QAction* disegna = p->azionedisegno("azbussola");
+        disegna->trigger();
+        QCOMPARE(d->windowTitle(), QStringLiteral("(new)"));
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("x"));
+        disegna->trigger();
+        QCOMPARE(d->windowTitle(), QStringLiteral("(new)"));
+
+        const QString nrd = cartella.filePath(QStringLiteral("didascalia.nrd"));
+        p->utente.file << nrd;
+        p->azionedisegno("azsalva")->trigger();
+        QCOMPARE(d->windowTitle(), QStringLiteral("(new)"));  // until the next drawing
+        disegna->trigger();
+        QCOMPARE(d->windowTitle(), nrd);
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("y"));
+        disegna->trigger();
+        QCOMPARE(d->windowTitle(), nrd + QStringLiteral(" (changed)"));
+        p->azione("azsalva")->trigger();
+        disegna->trigger();
+        QCOMPARE(d->windowTitle(), nrd);
+    }
+
+    // A drawing fills the picture: white margins, the background inside. The
+    // window stays responsive meanwhile, with drawing and printing off so
+    // that no pass starts inside another.
+    void disegno()
+    {
+        FinestraDisegno* d = apri();
+        cornice()->resize(400, 500);
+        p->imp.impostacolore("colsfondo", colori::giallo);
+        bool sentito = false;
+        QTimer::singleShot(0, [&] {
+            sentito = true;
+            QVERIFY(p->finestra.passoincorso());
+            for (QAction* a : {p->azione("azbussola"), p->azione("azstampabussola"), p->azionedisegno("azbussola"),
+                               p->azionedisegno("azstampabussola")})
+                QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+            const qsizetype dialoghi = p->utente.voci.size();
+            p->azionedisegno("azstampabussola")->trigger();
+            p->finestra.comandostampa();
+            p->finestra.comandodisegno();
+            QCOMPARE(p->utente.voci.size(), dialoghi);
+        });
+        p->azione("azbussola")->trigger();
+        QVERIFY(sentito);
+        QVERIFY(!p->finestra.passoincorso());
+        for (QAction* a : {p->azione("azbussola"), p->azione("azstampabussola"), p->azionedisegno("azbussola"),
+                           p->azionedisegno("azstampabussola")})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+
+        const QImage& img = d->quadro()->immagine();
+        QCOMPARE(img.size(), d->quadro()->size() * d->quadro()->devicePixelRatioF());
+        // Margins of 15 mm on a sheet 209 mm wide: about 7 per cent of the picture.
+        QCOMPARE(img.pixel(2, 2), qRgb(255, 255, 255));
+        const int margine = int(img.width() * 15.0 / 209);
+        QCOMPARE(img.pixel(margine + 3, int(img.height() * 15.0 / 296) + 3), qRgb(255, 255, 0));
+        QCOMPARE(img.pixel(img.width() - margine + 3, img.height() / 2), qRgb(255, 255, 255));
+    }
+
+    // Closing the drawing window while its dial is drawn stops the pass; the
+    // commands come back as for a closed window.
+    void chiusuradurante()
+    {
+        apri();
+        bool chiusa = false;
+        QTimer::singleShot(0, [&] {
+            p->chiudidisegno();  // deleted at once, inside the pass
+            chiusa = true;
+        });
+        p->azione("azbussola")->trigger();
+        QVERIFY(chiusa);
+        QVERIFY(!p->disegno());
+        QVERIFY(!p->finestra.passoincorso());
+        QVERIFY(p->azione("azapridisegno")->isEnabled());
+        QVERIFY(!p->azione("azbussola")->isEnabled());
+        QVERIFY(p->azione("azstampabussola")->isEnabled());
+    }
+
+    // A check that stops shows its tab and field in the parameter window;
+    // nothing is drawn or printed, no file is asked for.
+    void fermato_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("dalladisegno");
+        QTest::newRow("draw, drawing window") << u"azbussola"_qs << true;
+        QTest::newRow("draw, parameter window") << u"azbussola"_qs << false;
+        QTest::newRow("print, drawing window") << u"azstampabussola"_qs << true;
+        QTest::newRow("print, parameter window") << u"azstampabussola"_qs << false;
+    }
+    void fermato()
+    {
+        QFETCH(QString, comando);
+        QFETCH(bool, dalladisegno);
+        p->finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p->finestra));
+        FinestraDisegno* d = apri();
+        p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
+        p->bus()->schedario()->setCurrentIndex(4);
+        const QString pdf = cartella.filePath(QStringLiteral("fermato.pdf"));
+        p->utente.file << pdf;
+        const int dialoghi = p->dialoghi();
+        (dalladisegno ? d->azione(comando) : p->bus()->azione(comando))->trigger();
+        QCOMPARE(p->bus()->schedario()->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), p->w("latitudine", 0));
+        QCOMPARE(p->beep(), 1);
+        QCOMPARE(p->dialoghi(), dialoghi);
+        QVERIFY(d->quadro()->immagine().isNull());
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(d->windowTitle(), QStringLiteral("DRAWING"));
+    }
+
+    // The sheet fields show the printer's printable area: floor of pixels x
+    // twips per pixel x 10 / 567, the orientation in words.
+    void valoristampante_data()
+    {
+        QTest::addColumn<int>("carta");
+        QTest::addColumn<bool>("orizzontale");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("margini");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QStringList>("attesi");
+        // 4724 x 6783 pixels at 2.4 twips each.
+        QTest::newRow("A4, 5 mm margins, 600 dpi")
+            << int(QPageSize::A4) << false << 600 << 5.0 << inglese << QStringList{u"199"_qs, u"287"_qs, u"vertical"_qs};
+        QTest::newRow("landscape") << int(QPageSize::A4) << true << 600 << 5.0 << inglese
+                                   << QStringList{u"287"_qs, u"199"_qs, u"horizontal"_qs};
+        // 2550 x 3300 pixels at 4.8 twips.
+        QTest::newRow("Letter, 300 dpi") << int(QPageSize::Letter) << false << 300 << 0.0 << inglese
+                                         << QStringList{u"215"_qs, u"279"_qs, u"vertical"_qs};
+        // 5835 x 4090 pixels at 4 twips.
+        QTest::newRow("A3 landscape, italiano") << int(QPageSize::A3) << true << 360 << 4.2 << italiano
+                                                << QStringList{u"411"_qs, u"288"_qs, u"orizzontale"_qs};
+    }
+    void valoristampante()
+    {
+        QFETCH(int, carta);
+        QFETCH(bool, orizzontale);
+        QFETCH(int, dpi);
+        QFETCH(double, margini);
+        QFETCH(int, lingua);
+        QFETCH(QStringList, attesi);
+        if (lingua != inglese) {
+            p->utente.lingue << lingua;
+            p->azione("azabc")->trigger();
+        }
+        p->utente.stampanti << prova::sceltapdf(QPageSize::PageSizeId(carta),
+                                                orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait, dpi,
+                                                margini);
+        p->azione("azstampante")->trigger();
+        QCOMPARE(dimp(), attesi);
+        QVERIFY(!p->disegno());  // changing the printer opens no window
+
+        // Cancel changes nothing and shows the values again.
+        p->imp.impostatesto({"dimp", 0}, QStringLiteral("1"));
+        p->azione("azstampante")->trigger();
+        QCOMPARE(dimp(), attesi);
+        QCOMPARE(p->finestra.stampante().resolution(), dpi);
+    }
+
+    // With no printer installed the program prints to a PDF file on the
+    // locale's paper, all of it printable: the sheet values always exist.
+    void senzastampanti()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has printers installed: the program prints to its default one");
+        const auto s = creastampante();
+        QVERIFY(stampasufile(*s));
+        const bool lettera = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        QCOMPARE(s->pageLayout().pageSize().id(), lettera ? QPageSize::Letter : QPageSize::A4);
+        QCOMPARE(QSize(s->width(), s->height()), s->pageLayout().fullRectPixels(s->resolution()).size());
+        Impostazioni imp;
+        leggistampante(*s, imp);
+        QCOMPARE(imp.testo({"dimp", 0}), lettera ? u"215"_qs : u"209"_qs);
+    }
+
+    // With "Assign same printing dimensions" the picture takes the new
+    // printer's proportions as soon as it is chosen.
+    void proporzionistampante()
+    {
+        FinestraDisegno* d = apri();
+        p->azionedisegno("azstessa")->trigger();
+        QVERIFY(d->quadro()->height() > d->quadro()->width());
+        p->utente.stampanti << prova::sceltapdf(QPageSize::A4, QPageLayout::Landscape, 600, 5);
+        p->azionedisegno("azstampante")->trigger();
+        const double atteso = (199.0 - 30) / (287 - 30);
+        QVERIFY(qAbs(d->quadro()->height() - d->quadro()->width() * atteso) <= 1);
+    }
+
+    // Printing with no print queue writes the PDF file chosen in the save
+    // dialog: one page, with the stages and progress of the print window, in
+    // order. The window's texts follow the language.
+    void stampa()
+    {
+        p->utente.lingue << italiano;
+        p->azione("azabc")->trigger();
+        const QString pdf = cartella.filePath(QStringLiteral("bussola.pdf"));
+        p->utente.file << pdf;
+        QList<int> generale;
+        QStringList passi, didascalie;
+        sullastampa([&](QDialog* stamp) {
+            didascalie << stamp->windowTitle();
+            for (int i : {0, 4, 1, 2, 3})
+                didascalie << stamp->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i))->text();
+            didascalie << stamp->findChild<QPushButton*>(QStringLiteral("annulla"))->text();
+            auto* barra = stamp->findChild<QProgressBar*>(QStringLiteral("progresso_0"));
+            auto* passo = stamp->findChild<QProgressBar*>(QStringLiteral("progresso_1"));
+            connect(barra, &QProgressBar::valueChanged, barra, [&generale](int v) { generale << v; });
+            connect(passo, &QProgressBar::valueChanged, passo,
+                    [&passi, passo](int v) { passi << QStringLiteral("%1/%2").arg(v).arg(passo->maximum()); });
+        });
+        p->azione("azstampabussola")->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(didascalie, (QStringList{u"STAMPA"_qs, u"ingombro"_qs, u"goniometro"_qs, u"curve orarie"_qs,
+                                          u"alba tramonto"_qs, u"curve diurne"_qs, u"Annulla"_qs}));
+        QCOMPARE(generale, (QList<int>{20, 40, 60, 70, 80, 100}));
+        // The step bar counts the hour lines, then the 13 steps of the date circles.
+        const int linee = passi.value(0).section(u'/', 1).toInt();
+        QVERIFY(linee > 1);
+        QStringList attesi;
+        for (int i = 1; i <= linee; ++i)
+            attesi << QStringLiteral("%1/%2").arg(i).arg(linee);
+        attesi << QStringLiteral("0/%1").arg(linee);
+        for (int i = 1; i <= 13; ++i)
+            attesi << QStringLiteral("%1/13").arg(i);
+        attesi << QStringLiteral("0/13");
+        QCOMPARE(passi, attesi);
+        QCOMPARE(pagine(pdf), 1);
+        QCOMPARE(p->utente.voci.last().titolo, QStringLiteral("STAMPA"));  // the save dialog's
+        QVERIFY(p->utente.testi().isEmpty());
+    }
+
+    // Cancel, the close box and Esc stop the print at its next check point:
+    // no page, no message. So does cancelling the save dialog, before any
+    // print window.
+    void annullamento_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("cancel") << u"cancel"_qs;
+        QTest::newRow("close box") << u"close"_qs;
+        QTest::newRow("Esc") << u"esc"_qs;
+        QTest::newRow("no file") << u"nofile"_qs;
+    }
+    void annullamento()
+    {
+        QFETCH(QString, come);
+        const QString pdf = cartella.filePath(QStringLiteral("annullata.pdf"));
+        p->utente.file << (come == QLatin1String("nofile") ? QString() : pdf);
+        bool mostrata = false;
+        if (come != QLatin1String("nofile")) sullastampa([&](QDialog* stamp) {
+            mostrata = true;
+            if (come == QLatin1String("cancel"))
+                stamp->findChild<QPushButton*>(QStringLiteral("annulla"))->click();
+            else if (come == QLatin1String("close"))
+                QVERIFY(!stamp->close());
+            else
+                QTest::keyClick(stamp, Qt::Key_Escape);
+        });
+        p->azione("azstampabussola")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(mostrata, come != QLatin1String("nofile"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(p->utente.testi().isEmpty());
+        QVERIFY(p->azione("azstampabussola")->isEnabled());
+    }
+
+    // A printer that cannot begin, or whose job fails: one clear message
+    // naming it, the window closed, the job aborted, nothing printed.
+    void guasti()
+    {
+        const QString manca = cartella.filePath(QStringLiteral("nessuna/cartella.pdf"));
+        p->utente.file << manca;
+        p->azione("azstampabussola")->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(p->utente.testi(), QStringList{u"Printing to %1 could not start: nothing was printed."_qs.arg(manca)});
+        QVERIFY(!QFile::exists(manca));
+
+        auto* motore = new MotoreGuasto;
+        auto guasta = std::make_unique<StampanteGuasta>(motore);
+        p->finestra.impostastampante(std::move(guasta));
+        p->utente.file << cartella.filePath(QStringLiteral("guasta.pdf"));
+        p->azione("azstampabussola")->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(motore->disegnato);
+        QVERIFY(motore->abortito);
+        const QString nome = nomestampante(p->finestra.stampante());
+        QCOMPARE(p->utente.testi().last(), u"Printing to %1 reported an error and was aborted."_qs.arg(nome));
+        QCOMPARE(p->utente.voci.last().icona, Icona::stop);
+        p->finestra.impostastampante(std::make_unique<QPrinter>());
+        delete motore;
+    }
+};
+
+QTEST_MAIN(TestDisegno)
+#include "tst_disegno.moc"
