@@ -130,11 +130,14 @@ bool Pennino::ammesso(std::initializer_list<double> valori)
 QPen Pennino::penna(int colore) const
 {
     static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-    // Round ends and joins: a run drawn as one stroke covers what its pieces
-    // drawn apart would; a pattern keeps square dashes. Widths are points on
-    // paper, pixels on screen.
+    // Round ends; a run drawn as one stroke covers what its pieces drawn apart
+    // would, but at its joins, which are bevelled: a round join costs the
+    // rasteriser a curve at every point of every run (a third of a 300 dpi
+    // page's time), and between the nearly straight pieces of a curve it
+    // differs from a bevel by far less than a pixel. A pattern keeps square
+    // dashes. Widths are points on paper, pixels on screen.
     const double larghezza = larghezza_ * pixelperpunto_;
-    return motivo_ == 0 ? QPen(qcolore(colore), larghezza, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+    return motivo_ == 0 ? QPen(qcolore(colore), larghezza, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin)
                         : QPen(qcolore(colore), larghezza, motivi[motivo_], Qt::FlatCap);
 }
 

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(l[0].linea, QLineF(50, 50, 60, 50));
     }
 
-    // A run: one stroke with round joins when solid; segment by segment when
+    // A run: one stroke with round ends when solid; segment by segment when
     // patterned or when a point is not finite (only the segments it touches
     // are refused, and counted).
     void tratto_data()
@@ -205,7 +205,7 @@ private slots:
         if (polilinee) {
             const auto& t = r.motore.polilinee[0];
             QCOMPARE(t.punti, (QPolygonF{{50, 50}, {60, 50}, {60, 40}, {70, 30}}));
-            QCOMPARE(t.penna.joinStyle(), Qt::RoundJoin);
+            QCOMPARE(t.penna.joinStyle(), Qt::BevelJoin);
             QCOMPARE(t.penna.capStyle(), Qt::RoundCap);
             QCOMPARE(t.penna.widthF(), 2.0);
             QCOMPARE(t.penna.color(), QColor(Qt::red));
