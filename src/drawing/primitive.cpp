@@ -2,10 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "settings/impostazioni.h"
 
@@ -114,6 +116,44 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a)
     return {a.x() + s * w / 2, a.y() + dy * w / (2 * std::abs(dx))};
 }
 
+QPolygonF contornotratto(const QPolygonF& linea, double mezza)
+{
+    // Points that repeat make no segment: they are left out.
+    QPolygonF p;
+    p.reserve(linea.size());
+    for (const QPointF& x : linea)
+        if (p.isEmpty() || x != p.back()) p.append(x);
+    QPolygonF c;
+    if (p.size() < 2) return c;  // no length: nothing, as Qt strokes it
+    std::vector<QPointF> normali(std::size_t(p.size() - 1));
+    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+        const QPointF d = p[i + 1] - p[i];
+        const double l = std::hypot(d.x(), d.y());
+        normali[std::size_t(i)] = QPointF(-d.y(), d.x()) * (mezza / l);
+    }
+    // Half a turn of a round end about `o`, from o + n to o - n, bulging
+    // along the direction that turns n into -n counterclockwise.
+    const auto estremo = [&c](QPointF o, QPointF n) {
+        constexpr int passi = 8;
+        for (int k = 0; k <= passi; ++k) {
+            const double a = k * pigreco / passi;
+            c.append(o + n * std::cos(a) + QPointF(n.y(), -n.x()) * std::sin(a));
+        }
+    };
+    // One side forward, the other back, the joins bevelled.
+    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+        c.append(p[i] + normali[std::size_t(i)]);
+        c.append(p[i + 1] + normali[std::size_t(i)]);
+    }
+    estremo(p.back(), normali.back());
+    for (qsizetype i = p.size() - 1; i > 0; --i) {
+        c.append(p[i] - normali[std::size_t(i - 1)]);
+        c.append(p[i - 1] - normali[std::size_t(i - 1)]);
+    }
+    estremo(p.front(), -normali.front());
+    return c;
+}
+
 Pennino::Pennino(QPainter& pittore, QPointF centro) : pittore_(pittore), centro_(centro) {}
 
 bool Pennino::ammesso(std::initializer_list<double> valori)
@@ -176,7 +216,18 @@ void Pennino::tracciatratto(const QPolygonF& punti, int stile, int colore)
             tracciasegmento(punti[i - 1], punti[i], stile, colore);
         return;
     }
-    pittore_.setPen(penna(colore));
+    const QPen p = penna(colore);
+    // On an image a wide run is filled as its outline: Qt's stroker weighs
+    // every join of every point (two arc tangents a side), which made most of
+    // a 300 dpi page's time; the outline is the same shape.
+    if (p.widthF() > 1.5 && pittore_.paintEngine() && pittore_.paintEngine()->type() == QPaintEngine::Raster) {
+        pittore_.setPen(Qt::NoPen);
+        pittore_.setBrush(p.color());
+        pittore_.drawPolygon(contornotratto(dispositivo_, p.widthF() / 2), Qt::WindingFill);
+        pittore_.setBrush(Qt::NoBrush);
+        return;
+    }
+    pittore_.setPen(p);
     pittore_.drawPolyline(dispositivo_);
 }
 

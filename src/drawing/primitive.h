@@ -65,6 +65,11 @@ TestoOra calcolatestoora(int minuti, bool secondaria, const NumeriOre& numeri);
 // end point itself.
 QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
 
+// The outline of a run of segments stroked `mezza` wide on each side, with
+// round ends and bevelled joins, as one polygon to fill by the winding rule;
+// empty for a run of no length.
+QPolygonF contornotratto(const QPolygonF& linea, double mezza);
+
 // Pen, font and text colour in force during one pass, over one painter.
 // The painter is used in device coordinates; the dial centre maps dial
 // coordinates onto it.

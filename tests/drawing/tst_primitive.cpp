@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <limits>
@@ -211,6 +212,53 @@ private slots:
             QCOMPARE(t.penna.color(), QColor(Qt::red));
         }
         if (linee) QCOMPARE(r.motore.linee[0].linea, QLineF(50, 50, 60, 50));
+    }
+
+    // On an image a wide run is filled as its outline: the pixels are those
+    // of Qt's own stroke with round ends and bevelled joins, but at the edges
+    // of the antialiasing.
+    void contorno_data()
+    {
+        QTest::addColumn<QPolygonF>("linea");
+        QTest::addColumn<double>("larghezza");
+        QTest::newRow("straight") << QPolygonF{{20, 20}, {180, 150}} << 9.0;
+        QTest::newRow("curve") << QPolygonF{{20, 100}, {60, 60}, {100, 50}, {140, 60}, {180, 100}} << 6.0;
+        QTest::newRow("zigzag") << QPolygonF{{20, 20}, {180, 40}, {20, 60}, {180, 80}} << 5.0;
+        QTest::newRow("folding back, repeated points")
+            << QPolygonF{{30, 100}, {170, 100}, {170, 100}, {40, 110}} << 7.0;
+        QTest::newRow("no length") << QPolygonF{{100, 100}, {100, 100}} << 8.0;
+    }
+    void contorno()
+    {
+        QFETCH(QPolygonF, linea);
+        QFETCH(double, larghezza);
+        const auto immagine = [&](bool riempita) {
+            QImage i(200, 200, QImage::Format_RGB32);
+            i.fill(Qt::white);
+            QPainter p(&i);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (riempita) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::black);
+                p.drawPolygon(contornotratto(linea, larghezza / 2), Qt::WindingFill);
+            } else {
+                p.setPen(QPen(Qt::black, larghezza, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+                p.drawPolyline(linea);
+            }
+            return i;
+        };
+        const QImage tratto = immagine(false), riempito = immagine(true);
+        int inchiostro = 0, diversi = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const int a = qGray(tratto.pixel(x, y)), b = qGray(riempito.pixel(x, y));
+                inchiostro += a < 128;
+                diversi += std::abs(a - b) > 64;
+                QVERIFY2(std::abs(a - b) <= 128, qPrintable(QStringLiteral("%1, %2: %3 against %4").arg(x).arg(y).arg(a).arg(b)));
+            }
+        const QRectF estensione = linea.boundingRect();
+        QCOMPARE(inchiostro > 0, estensione.width() + estensione.height() > 0);
+        QVERIFY2(diversi * 50 <= inchiostro, qPrintable(QStringLiteral("%1 of %2").arg(diversi).arg(inchiostro)));
     }
 
     // Arcs keep their angles (no whole sixteenths of a degree) and run
