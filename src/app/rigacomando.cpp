@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <chrono>
 
@@ -45,29 +46,36 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                                     "without any window; otherwise it opens the program."));
     const QCommandLineOption aiuto = parser.addHelpOption();
     const QCommandLineOption lingua(QStringLiteral("language"),
-                                    QStringLiteral("Language of the output and messages: italiano or english "
+                                    QStringLiteral("Language of the output and messages: italiano, english or fran\u00e7ais (or francais) "
                                                    "(default: the defaults file's, else english)."),
                                     QStringLiteral("name"));
     const QCommandLineOption apri(QStringLiteral("open"),
                                   QStringLiteral("Parameter file to read (default: the defaults file, else the "
-                                                 "start values). A file in the other language is converted on disk."),
+                                                 "start values). A file in another language is converted in memory; the file itself is never written."),
                                   QStringLiteral("file"));
     const QCommandLineOption salva(QStringLiteral("save"),
-                                   QStringLiteral("Write the settings as a parameter file in the chosen language."),
+                                   QStringLiteral("Write the settings as a parameter file in the chosen language "
+                                                  "(- for standard output)."),
                                    QStringLiteral("file"));
+    const QCommandLineOption versione(QStringLiteral("version"), QStringLiteral("Show the program's name and version."));
+    const QCommandLineOption guida(QStringLiteral("help-file"),
+                                   QStringLiteral("Show what each line of a settings file accepts, in the chosen "
+                                                  "language."));
     const QCommandLineOption esportazione(QStringLiteral("export"),
                                           QStringLiteral("Draw the dial into a .pdf, .svg or .png file."),
                                           QStringLiteral("file"));
     const QCommandLineOption data(QStringLiteral("date"),
                                   QStringLiteral("Date of the year cycle and of the notes (default: today)."),
                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption carta(QStringLiteral("paper"), QStringLiteral("Paper size (default: A4)."),
+    const QCommandLineOption carta(QStringLiteral("paper"),
+                                   QStringLiteral("Paper size: a name (default: A4) or WIDTHxHEIGHT in millimetres, "
+                                                  "50 to 2000 each."),
                                    QStringLiteral("name"));
     const QCommandLineOption orizzontale(QStringLiteral("landscape"), QStringLiteral("Landscape orientation."));
     const QCommandLineOption risoluzione(QStringLiteral("resolution"),
                                         QStringLiteral("Dots per inch (default: 300)."), QStringLiteral("dpi"));
     const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
-    parser.addOptions({lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
+    parser.addOptions({versione, guida, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);
@@ -81,25 +89,34 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
             }
         return rifiutato;
     }
-    if (parser.isSet(aiuto)) {
-        uscita << parser.helpText();
+    const auto mostra = [&](const QString& testo_) {
+        uscita << testo_;
         uscita.flush();
         if (uscita.status() != QTextStream::Ok) {
             errori << testo(testi::uscitanonscritta) << Qt::endl;
             return illeggibile;
         }
         return fatto;
-    }
+    };
+    if (parser.isSet(aiuto))
+        return mostra(parser.helpText());
+    if (parser.isSet(versione))
+        return mostra(QStringLiteral("TAVO.EXE 1.1\n"));
 
     int numerolinguascelta = nessunalingua;
     if (parser.isSet(lingua)) {
-        numerolinguascelta = numerolingua(parser.value(lingua));
-        if (numerolinguascelta != italiano && numerolinguascelta != inglese) {
+        // "francais" for keyboards without "ç".
+        const QString nome = parser.value(lingua);
+        numerolinguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
+        if (numerolinguascelta == nessunalingua) {
             errori << testo(testi::linguasconosciuta).arg(parser.value(lingua)) << Qt::endl;
             return rifiutato;
         }
         impostalingua(numerolinguascelta);
     }
+
+    if (parser.isSet(guida))
+        return mostra(guidafile().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
     if (!parser.positionalArguments().isEmpty()) {
         errori << testo(testi::argomentoinatteso).arg(parser.positionalArguments().first()) << Qt::endl;
@@ -157,12 +174,16 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
 
     InterlocutoreRegistrato utente({}, parser.isSet(si), &errori);
     Impostazioni imp;
+    // A batch never works from settings that are not the file's: lines no
+    // field could take are named and refused.
+    EsitoFile letto;
     if (parser.isSet(apri)) {
-        const EsitoFile letto = leggifile(imp, parser.value(apri), utente);
+        letto = leggifile(imp, parser.value(apri), utente, Conversione::inmemoria);
         if (!letto.riuscito())
             return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
     } else if (linguapredefiniti != nessunalingua) {
-        applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
+        letto = esitopredefiniti;
+        letto.scartate = applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
     } else {
         // Like the start-up, a defaults file that is not ours is passed over
         // in silence; one that cannot be read is told, and the run goes on
@@ -172,9 +193,26 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         caricaavvio(imp);
         imp.impostamodificato(false);
     }
+    if (!letto.scartate.isEmpty()) {
+        segnalascartate(utente, letto);
+        return rifiutato;
+    }
 
-    if (parser.isSet(salva) && !scrivifile(imp, parser.value(salva), utente).riuscito())
-        return illeggibile;
+    if (parser.isSet(salva)) {
+        if (parser.value(salva) == QLatin1String("-")) {
+            // The file's own bytes, code page and line ends included.
+            uscita.flush();
+            QIODevice* dispositivo = uscita.device();
+            const QByteArray dati = codificarighe(righeimpostazioni(imp));
+            auto* file = qobject_cast<QFileDevice*>(dispositivo);
+            if (!dispositivo || dispositivo->write(dati) != dati.size() || (file && !file->flush())) {
+                errori << testo(testi::uscitanonscritta) << Qt::endl;
+                return illeggibile;
+            }
+        } else if (!scrivifile(imp, parser.value(salva), utente).riuscito()) {
+            return illeggibile;
+        }
+    }
     if (parser.isSet(esportazione)) {
         opzioni.percorso = parser.value(esportazione);
         return esporta(imp, opzioni, utente, errori);

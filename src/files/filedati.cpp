@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "resources/testi.h"
@@ -98,12 +99,25 @@ constexpr RigaParametri tabella[] = {
 };
 static_assert(std::size(tabella) == 57);
 
+// Every field a line reads or writes exists in the record.
+constexpr bool rigavalida(const RigaParametri& r)
+{
+    const int ultimo = r.forma == F::coordinata ? 2 : r.forma == F::oraminuti ? 1 : r.forma == F::opzione ? r.ultimo
+                                                                                                        : r.indice;
+    for (int i = r.indice; i <= ultimo; ++i)
+        if (!campi::esistecampo(r.campo, i))
+            return false;
+    return r.forma != F::coordinata
+           || (campi::esistecampo("emis", r.emisfero) && campi::esistecampo("emis", r.emisfero + 1));
+}
+static_assert(std::ranges::all_of(tabella, rigavalida));
+
 const QString intestazione = QStringLiteral("[TAVO.EXE 1.1]");
 const QString chiavelingua = QStringLiteral("ABC: ");
 const QString versione10 = QStringLiteral("file dati: TAVO.EXE 1.0");
 constexpr int si = 101, no = 102;
 
-Rif rif(const RigaParametri& r, int indice) { return Rif(r.campo, indice); }
+Rif rif(const RigaParametri& r, int indice) { return Rif(Impostazioni::id(r.campo, indice)); }
 Rif rif(const RigaParametri& r) { return rif(r, r.indice); }
 
 QString etichetta(const RigaParametri& r, int offset)
@@ -180,56 +194,74 @@ QString valore(const Impostazioni& imp, const RigaParametri& r)
     return {};
 }
 
-void impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
+// Puts a line's value into the settings. A text is taken as it stands: the
+// checks judge it. A value no field can hold (a row or option that does not
+// exist, a colour out of range, a coordinate or time cut short) leaves the
+// start value and returns false. An empty value is no value: never refused.
+bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
 {
     const int offset = offsetlingua();
     switch (r.forma) {
     case F::testo:
-        imp.impostatesto(rif(r), v);  // a value the field refuses leaves the start value
-        break;
+        imp.impostatesto(rif(r), v);
+        return true;
     case F::coordinata: {
+        if (v.isEmpty())
+            return true;
         const qsizetype a = v.indexOf(QChar(' '));
         const qsizetype b = a < 0 ? -1 : v.indexOf(QChar(' '), a + 1);
         const qsizetype c = b < 0 ? -1 : v.indexOf(QChar(' '), b + 1);
-        if (c < 0)
-            break;
+        const Rif primo("emis", r.emisfero), secondo("emis", r.emisfero + 1);
+        // The letter is read whatever its case: "n" is north.
+        const QString lato = c < 0 ? QString() : v.mid(c + 1);
+        const auto e = [&lato, offset](Rif bottone) {
+            return lato.compare(didascalia(bottone, offset), Qt::CaseInsensitive) == 0;
+        };
+        if (!e(primo) && !e(secondo))
+            return false;
         imp.impostatesto(rif(r, 0), v.left(a));
         imp.impostatesto(rif(r, 1), v.mid(a + 1, b - a - 1));
         imp.impostatesto(rif(r, 2), v.mid(b + 1, c - b - 1));
-        const Rif primo("emis", r.emisfero), secondo("emis", r.emisfero + 1);
-        imp.scegli(v.mid(c + 1) == didascalia(primo, offset) ? primo : secondo);
-        break;
+        imp.scegli(e(primo) ? primo : secondo);
+        return true;
     }
     case F::lista: {
         const qsizetype i = righelista(rif(r), offset).indexOf(v);
         if (i >= 0)
             imp.impostariga(rif(r), int(i));
-        break;
+        return i >= 0 || v.isEmpty();
     }
     case F::sino:
         imp.impostaspunta(rif(r), v == testo(si) ? 1 : 0);
-        break;
+        return true;
     case F::opzione:
-        for (int i = r.indice; i <= r.ultimo; ++i)
-            if (v == didascalia(rif(r, i), offset))
+        for (int i = r.indice; i <= r.ultimo; ++i) {
+            if (v == didascalia(rif(r, i), offset)) {
                 imp.scegli(rif(r, i));
-        break;
+                return true;
+            }
+        }
+        return v.isEmpty();
     case F::colore: {
         const double n = std::round(numeroiniziale(v));
-        if (n >= 0 && n <= colori::bianco)
-            imp.impostacolore(rif(r), int(n));
-        break;
+        if (n < 0 || n > colori::bianco)
+            return false;
+        imp.impostacolore(rif(r), int(n));
+        return true;
     }
     case F::carattere:
         imp.impostacarattere(rif(r), v);
-        break;
+        return true;
     case F::oraminuti:
-        if (v.size() >= 3) {
-            imp.impostatesto(rif(r, 1), v.right(2).trimmed());
-            imp.impostatesto(rif(r, 0), v.left(v.size() - 3));
-        }
-        break;
+        if (v.isEmpty())
+            return true;
+        if (v.size() < 3)
+            return false;
+        imp.impostatesto(rif(r, 1), v.right(2).trimmed());
+        imp.impostatesto(rif(r, 0), v.left(v.size() - 3));
+        return true;
     }
+    return true;
 }
 
 // A chosen value translated among its own line's texts; unchanged when it is
@@ -282,13 +314,20 @@ QStringList righeimpostazioni(const Impostazioni& imp)
     return righe;
 }
 
-void applicarighe(Impostazioni& imp, const QStringList& righe)
+QStringList applicarighe(Impostazioni& imp, const QStringList& righe)
 {
     caricaavvio(imp);
-    for (const auto& r : tabella)
-        if (const auto v = cercavalore(righe, chiave(r, offsetlingua())))
-            impostavalore(imp, r, *v);
+    QStringList scartate;
+    for (const auto& r : tabella) {
+        const QString k = chiave(r, offsetlingua());
+        if (const auto v = cercavalore(righe, k); v && !impostavalore(imp, r, *v)) {
+            const auto riga = std::find_if(righe.cbegin(), righe.cend(),
+                                           [&k](const QString& l) { return l.startsWith(k); });
+            scartate << (riga != righe.cend() ? *riga : k + *v);
+        }
+    }
     imp.impostamodificato(false);
+    return scartate;
 }
 
 QStringList convertirighe(const QStringList& righe, int da, int a)
@@ -330,6 +369,16 @@ void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura)
         utente.avvisa(testo(scrittura ? 105 : 242), percorso + QChar('\n') + esito.motivo, Icona::stop);
 }
 
+void segnalascartate(Interlocutore& utente, const EsitoFile& esito)
+{
+    if (esito.scartate.isEmpty())
+        return;
+    utente.avvisa(testo(255),
+                  testo(testi::righescartate).arg(QDir::toNativeSeparators(esito.percorso)) + QChar('\n')
+                      + esito.scartate.join(QChar('\n')),
+                  Icona::esclamazione);
+}
+
 EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente)
 {
     const EsitoFile esito = scrivirighe(percorso, righeimpostazioni(imp));
@@ -340,19 +389,55 @@ EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& 
     return esito;
 }
 
-EsitoFile convertilingua(const QString& percorso, int linguafile)
+QStringList guidafile()
 {
-    QStringList righe;
-    const EsitoFile letto = leggirighe(percorso, righe);
-    if (!letto.riuscito())
-        return letto;
-    for (const QString& k : {QStringLiteral("ABC:"), intestazione, versione10})
-        righe = togliriga(std::move(righe), k);
-    return scrivirighe(percorso, QStringList{intestazione, chiavelingua + nomelingua(lingua())}
-                                     + convertirighe(righe, linguafile, lingua()));
+    const int offset = offsetlingua();
+    QStringList guida;
+    for (const auto& r : tabella) {
+        QString cosa;
+        QStringList scelte;
+        switch (r.forma) {
+        case F::testo: cosa = testo(testi::formatesto); break;
+        case F::coordinata: {
+            cosa = testo(testi::formacoordinata);
+            for (int i = 0; i < 2; ++i)
+                scelte << didascalia(Rif("emis", r.emisfero + i), offset);
+            break;
+        }
+        case F::lista:
+            cosa = testo(testi::formalista);
+            scelte = righelista(rif(r), offset);
+            break;
+        case F::sino:
+            cosa = testo(testi::formalista);
+            scelte << testo(si) << testo(no);
+            break;
+        case F::opzione:
+            cosa = testo(testi::formalista);
+            for (int i = r.indice; i <= r.ultimo; ++i)
+                scelte << didascalia(rif(r, i), offset);
+            break;
+        case F::colore: cosa = testo(testi::formacolore); break;
+        case F::carattere: cosa = testo(testi::formacarattere); break;
+        case F::oraminuti: cosa = testo(testi::formaoraminuti); break;
+        }
+        guida << chiave(r, offset) + QStringLiteral("  # ") + cosa;
+        for (const QString& v : scelte)
+            guida << QStringLiteral("    ") + v;
+    }
+    return guida;
 }
 
-EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente)
+QStringList righetradotte(QStringList righe, int linguafile)
+{
+    for (const QString& k : {QStringLiteral("ABC:"), intestazione, versione10})
+        righe = togliriga(std::move(righe), k);
+    if (linguafile != nessunalingua && linguafile != lingua())
+        righe = convertirighe(righe, linguafile, lingua());
+    return QStringList{intestazione, chiavelingua + nomelingua(lingua())} + righe;
+}
+
+EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente, Conversione conversione)
 {
     QStringList righe;
     EsitoFile esito = leggirighe(percorso, righe);
@@ -364,10 +449,9 @@ EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& u
     }
     if (esito.lingua == nessunalingua) {
         esito.stato = EsitoFile::rifiutato;
-        // At start-up a broken defaults file is dropped without a word.
-        if (lingua() == nessunalingua)
-            QFile::remove(percorso);
-        else
+        // At start-up a broken defaults file is refused without a word; the
+        // start-up decides what becomes of it.
+        if (lingua() != nessunalingua)
             segnalaesito(utente, esito, false);
         return esito;
     }
@@ -375,19 +459,29 @@ EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& u
     if (lingua() == nessunalingua) {
         impostalingua(esito.lingua);
     } else if (lingua() != esito.lingua) {
-        EsitoFile convertito = convertilingua(percorso, esito.lingua);
-        if (convertito.riuscito())
-            convertito = leggirighe(percorso, righe);
-        // What was written is checked again like any file read.
-        if (convertito.riuscito() && riconoscilingua(righe) != lingua())
-            convertito.stato = EsitoFile::rifiutato;
-        if (!convertito.riuscito()) {
-            segnalaesito(utente, convertito, convertito.stato == EsitoFile::errore);
-            convertito.lingua = esito.lingua;
-            return convertito;
+        const QStringList tradotte = righetradotte(righe, esito.lingua);
+        if (conversione == Conversione::sudisco) {
+            EsitoFile convertito = scrivirighe(percorso, tradotte);
+            if (convertito.riuscito())
+                convertito = leggirighe(percorso, righe);
+            // What was written is checked again like any file read.
+            if (convertito.riuscito() && riconoscilingua(righe) != lingua())
+                convertito.stato = EsitoFile::rifiutato;
+            if (!convertito.riuscito()) {
+                // The file keeps its own words on disk (a failed write
+                // leaves it whole); it is opened from the converted lines.
+                utente.avvisa(testo(242),
+                              testo(testi::convertitoinmemoria)
+                                  .arg(QDir::toNativeSeparators(percorso),
+                                       convertito.motivo.isEmpty() ? testo(255) : convertito.motivo),
+                              Icona::esclamazione);
+                righe = tradotte;
+            }
+        } else {
+            righe = tradotte;
         }
     }
-    applicarighe(imp, righe);
+    esito.scartate = applicarighe(imp, righe);
     return esito;
 }
 

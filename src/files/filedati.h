@@ -51,9 +51,13 @@ int riconoscilingua(const QStringList& righe);
 QStringList righeimpostazioni(const Impostazioni& imp);
 
 // The start values, then every setting line found under its label in the
-// current language; the changed flag is cleared. A missing line, a value that
-// matches no row and a value a field refuses keep the start value.
-void applicarighe(Impostazioni& imp, const QStringList& righe);
+// current language; the changed flag is cleared. Text values are taken as
+// they stand, however long (the checks judge them). A missing line keeps the
+// start value; so does a value no field can hold (a row or option that does
+// not exist, a colour outside 0..16777215, a coordinate or time cut short),
+// and such lines are returned as the file has them, in the order of the
+// setting lines.
+QStringList applicarighe(Impostazioni& imp, const QStringList& righe);
 
 // The setting lines translated from language `da` into `a`, each through its
 // own line: the label names the line, a chosen value is looked up among that
@@ -64,17 +68,38 @@ QStringList convertirighe(const QStringList& righe, int da, int a);
 // flag; on failure tells `utente` the path and the reason and changes nothing.
 EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
 
-// Reads a parameter file into the settings. A file that is not ours is refused
-// with a message, or deleted without one while no language is set yet (the
-// start-up). With no language set, the file's language is adopted; a file in
-// another language is first rewritten on disk in the current one. On any
-// failure the settings and the changed flag are untouched.
-EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
+// How a file in another language is brought into the current one: rewritten
+// on disk (the windows' Open), or in memory only (the command line, which
+// never writes its input).
+enum class Conversione { sudisco, inmemoria };
 
-// Rewrites the file, written in language `linguafile`, in the current language.
-EsitoFile convertilingua(const QString& percorso, int linguafile);
+// Reads a parameter file into the settings. A file that is not ours is refused
+// with a message, or without one while no language is set yet (the start-up,
+// which moves it aside). With no language set, the file's language is
+// adopted; a file in another language is converted into the current one, on
+// disk when asked and possible: when the file cannot be rewritten it is
+// converted in memory and read all the same, and the user is told that the
+// file on disk keeps its language. On any failure the settings and the
+// changed flag are untouched. The lines no field could take are in the
+// outcome's `scartate`.
+EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente,
+                    Conversione conversione = Conversione::sudisco);
+
+// What each setting line accepts, in the current language: the line's label
+// and separator, what its value is, and the texts a chosen value may be, one
+// a line, indented.
+QStringList guidafile();
+
+// The whole file in the current language: the header and the language line,
+// then every other line, translated from `linguafile` (carried unchanged when
+// that is no language or the current one).
+QStringList righetradotte(QStringList righe, int linguafile);
 
 // Tells the user why a file could not be read, written or accepted.
 void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura);
+
+// Tells the user, in one message, which lines of a file that was read could
+// not be taken; nothing when there are none.
+void segnalascartate(Interlocutore& utente, const EsitoFile& esito);
 
 }  // namespace tavo

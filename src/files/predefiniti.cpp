@@ -29,22 +29,16 @@ EsitoFile aggiornapredefiniti(const QString& percorso, Interlocutore& utente)
         return esito;  // nothing to record yet
 
     QStringList righe;
-    if (QFileInfo::exists(percorso)) {
+    int linguafile = nessunalingua;
+    if (QFileInfo::exists(percorso) || QFileInfo(percorso).isSymLink()) {
         esito = leggirighe(percorso, righe);
         if (!esito.riuscito()) {
             segnalaesito(utente, esito, false);
             return esito;
         }
-        const int linguafile = riconoscilingua(righe);
-        for (const QString& k : {QStringLiteral("ABC:"), QStringLiteral("[TAVO.EXE 1.1]"),
-                                 QStringLiteral("file dati: TAVO.EXE 1.0")})
-            righe = togliriga(std::move(righe), k);
-        if (linguafile != nessunalingua && linguafile != lingua())
-            righe = convertirighe(righe, linguafile, lingua());
+        linguafile = riconoscilingua(righe);
     }
-    esito = scrivirighe(percorso, QStringList{QStringLiteral("[TAVO.EXE 1.1]"),
-                                              QStringLiteral("ABC: ") + nomelingua(lingua())}
-                                      + righe);
+    esito = scrivirighe(percorso, righetradotte(righe, linguafile));
     if (!esito.riuscito())
         segnalaesito(utente, esito, true);
     return esito;

@@ -47,14 +47,27 @@ std::optional<QByteArray> inpagina(const QString& testo)
 
 }  // namespace
 
+QStringView togliblank(QStringView testo)
+{
+    // Blanks only: a no-break space or another Unicode space is part of a
+    // value (a name pasted from a web page), not padding.
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; };
+    qsizetype inizio = 0, fine = testo.size();
+    while (inizio < fine && blank(testo[inizio]))
+        ++inizio;
+    while (fine > inizio && blank(testo[fine - 1]))
+        --fine;
+    return testo.sliced(inizio, fine - inizio);
+}
+
 std::optional<QString> cercavalore(const QStringList& righe, QStringView chiave)
 {
     // Lines are stored trimmed, so a line with an empty value has lost the
     // blank that ends its key ("place=" for "place= "): it is still there.
-    const QStringView tronca = chiave.trimmed();
+    const QStringView tronca = togliblank(chiave);
     for (const QString& r : righe) {
         if (r.startsWith(chiave))
-            return QStringView(r).mid(chiave.size()).trimmed().toString();
+            return togliblank(QStringView(r).mid(chiave.size())).toString();
         if (tronca.size() < chiave.size() && r == tronca)
             return QString();
     }
@@ -79,12 +92,18 @@ QStringList togliriga(QStringList righe, QStringView chiave)
 
 QStringList decodificarighe(QByteArrayView dati)
 {
+    // With its byte order mark, or when the bytes are valid UTF-8 (what text
+    // editors write), the file is UTF-8; otherwise it is in the code page.
+    // Plain ASCII reads the same either way.
     QString testo;
     if (dati.startsWith(bom)) {
         QStringDecoder utf8(QStringConverter::Utf8);
         testo = utf8(dati.sliced(3));
     } else {
-        testo = dapagina(dati);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        testo = utf8(dati);
+        if (utf8.hasError())
+            testo = dapagina(dati);
     }
 
     QStringList righe;
@@ -93,7 +112,7 @@ QStringList decodificarighe(QByteArrayView dati)
         // The piece after the last line end is no line.
         if (i == pezzi.size() - 1 && pezzi[i].isEmpty())
             break;
-        righe.append(pezzi[i].trimmed().toString());
+        righe.append(togliblank(pezzi[i]).toString());
     }
     return righe;
 }

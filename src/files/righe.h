@@ -24,11 +24,16 @@ struct EsitoFile {
     QString percorso;
     int lingua = 0;   // reader: the language number the file was written in
     QString motivo;
+    QStringList scartate;  // reader: setting lines no field could take (they kept the start value)
     bool riuscito() const { return stato == fatto; }
 };
 
 // Larger files are refused unread: a parameter file is a few kilobytes.
 inline constexpr qint64 dimensionemassima = 1 << 20;
+
+// The text without the blanks (spaces, tabs, carriage returns) at either end.
+// Other white space, a no-break space above all, is kept.
+QStringView togliblank(QStringView testo);
 
 // The value of the first line that begins with `chiave` (the rest of that
 // line, blanks at both ends removed); nothing when no line begins with it.
@@ -39,9 +44,10 @@ QString leggivalore(const QStringList& righe, QStringView chiave);
 // there is none.
 QStringList togliriga(QStringList righe, QStringView chiave);
 
-// The lines of a file's bytes, trimmed. CR LF, LF and a last line without an
-// end are all accepted. Bytes that start with the UTF-8 byte order mark are
-// UTF-8, any others are in the single-byte code page (Windows-1252).
+// The lines of a file's bytes, without blanks at either end. CR LF, LF and a
+// last line without an end are all accepted. Bytes that start with the UTF-8
+// byte order mark, or that are valid UTF-8, are UTF-8; any others are in the
+// single-byte code page (Windows-1252).
 QStringList decodificarighe(QByteArrayView dati);
 
 // Why a path cannot be written, or nothing when it can: only a regular file

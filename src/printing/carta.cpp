@@ -2,14 +2,30 @@
 
 #include <QPageLayout>
 #include <QRect>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "resources/testi.h"
 
 namespace tavo {
 
+std::optional<QSizeF> misuracarta(const QString& testo)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*[xX\u00D7]\\s*(\\d+(?:\\.\\d+)?)\\s*$"));
+    const auto m = forma.match(testo);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
 std::optional<QPageSize> cercacarta(const QString& nome)
 {
+    if (const auto misura = misuracarta(nome)) {
+        const auto dentro = [](double mm) { return mm >= cartaminima && mm <= cartamassima; };
+        if (!dentro(misura->width()) || !dentro(misura->height()))
+            return std::nullopt;
+        return QPageSize(*misura, QPageSize::Millimeter, nome.trimmed(), QPageSize::ExactMatch);
+    }
     const QString cercato = nome.trimmed();
     if (cercato.isEmpty())
         return std::nullopt;

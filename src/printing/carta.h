@@ -6,6 +6,7 @@
 
 #include <QPageSize>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,9 +25,18 @@ struct ValoriPagina {
     double altezzamm = 0;
 };
 
+// Sheets given by their size, in millimetres, are accepted within these.
+inline constexpr double cartaminima = 50;
+inline constexpr double cartamassima = 2000;
+
+// The size a text "WIDTHxHEIGHT" gives, in millimetres ("300x300",
+// "210 x 297.5"); nothing for any other text.
+std::optional<QSizeF> misuracarta(const QString& testo);
+
 // A paper by its common name ("A4", "Letter", "B5", "Legal" ...), matched
 // case-insensitively against the paper names first, then the short keys;
-// nothing for an unknown name or the custom size.
+// nothing for an unknown name or the custom size. A size "WIDTHxHEIGHT" in
+// millimetres within cartaminima..cartamassima gives that sheet.
 std::optional<QPageSize> cercacarta(const QString& nome);
 
 // A few valid names, for a message about an unknown one.

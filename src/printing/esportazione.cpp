@@ -108,6 +108,10 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     }
 
     const auto carta = cercacarta(opzioni.carta);
+    if (!carta && misuracarta(opzioni.carta)) {
+        errori << testo(testi::cartafuorimisura).arg(opzioni.carta).arg(cartaminima).arg(cartamassima) << Qt::endl;
+        return 2;
+    }
     if (!carta) {
         errori << testo(testi::cartasconosciuta).arg(opzioni.carta, esempicarta().join(QStringLiteral(", ")))
                << Qt::endl;
@@ -124,7 +128,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     }
     // A path that can never be written is told before the drawing is done.
     if (const auto motivo = controllascrittura(opzioni.percorso)) {
-        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo}, true);
+        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo, {}}, true);
         return 1;
     }
 

@@ -13,7 +13,7 @@ namespace tavo {
 
 namespace {
 
-QString gradi(const Impostazioni& imp, const char* campo)
+QString gradi(const Impostazioni& imp, NomeCampo campo)
 {
     return imp.testo({campo, 0}) + QStringLiteral("° ") + imp.testo({campo, 1}) + QStringLiteral("' ")
            + imp.testo({campo, 2}) + QLatin1Char('"');

@@ -287,7 +287,7 @@ constexpr Testo aggiunti[] = {
      u"Argument inattendu : %1"},
     {1020, u"--%1 richiede --export.", u"--%1 needs --export.",
      u"--%1 demande --export."},
-    {1021, u"Lingua sconosciuta: %1 (italiano o english).", u"Unknown language: %1 (italiano or english).",
+    {1021, u"Lingua sconosciuta: %1 (italiano, english o français).", u"Unknown language: %1 (italiano, english or français).",
      u"Langue inconnue : %1 (italiano, english ou français)."},
     {1022, u"Data errata: %1 (AAAA-MM-GG).", u"Bad date: %1 (YYYY-MM-DD).",
      u"Date erronée : %1 (AAAA-MM-JJ)."},
@@ -304,6 +304,33 @@ constexpr Testo aggiunti[] = {
     {1027, u"%1: non scritto, manca la memoria per un'immagine di %2 × %3 punti; ridurre la risoluzione",
      u"%1: not written, there is not enough memory for an image of %2 × %3 pixels; lower the resolution",
      u"%1 : non écrit, la mémoire manque pour une image de %2 × %3 points ; réduire la résolution"},
+    {1028, u"il foglio %1 è fuori misura: ogni lato va da %2 a %3 mm",
+     u"the sheet %1 is out of range: each side must be %2 to %3 mm",
+     u"la feuille %1 est hors mesure : chaque côté doit faire de %2 à %3 mm"},
+    {1029, u"Il file %1 non si è potuto riscrivere nella lingua attuale (%2): è aperto tradotto, ma sul disco "
+           u"resta nella sua lingua.",
+     u"File %1 could not be rewritten in the current language (%2): it is open, translated, but on disk it "
+     u"stays in its own language.",
+     u"Le fichier %1 n'a pas pu être réécrit dans la langue actuelle (%2) : il est ouvert traduit, mais sur le "
+     u"disque il reste dans sa langue."},
+    {1030, u"testo libero (i controlli prima del disegno lo giudicano)",
+     u"free text (the checks before drawing judge it)",
+     u"texte libre (les contrôles avant le dessin le jugent)"},
+    {1031, u"gradi, minuti e secondi separati da spazi, poi la lettera dell'emisfero, una di:",
+     u"degrees, minutes and seconds separated by blanks, then the hemisphere letter, one of:",
+     u"degrés, minutes et secondes séparés par des espaces, puis la lettre de l'hémisphère, l'une de :"},
+    {1032, u"uno di:", u"one of:", u"l'un de :"},
+    {1033, u"colore: numero intero da 0 a 16777215, rosso nel byte basso (rosso 255, blu 16711680)",
+     u"colour: a whole number from 0 to 16777215, red in the low byte (red 255, blue 16711680)",
+     u"couleur : nombre entier de 0 à 16777215, rouge dans l'octet bas (rouge 255, bleu 16711680)"},
+    {1034, u"carattere: nome, virgola, dimensione in punti, poi \", B\" per il grassetto e \", I\" per il corsivo",
+     u"font: name, comma, size in points, then \", B\" for bold and \", I\" for italic",
+     u"police : nom, virgule, taille en points, puis \", B\" pour le gras et \", I\" pour l'italique"},
+    {1035, u"ora, uno spazio e minuti a due cifre (\"11 30\")", u"hour, a blank and two-digit minutes (\"11 30\")",
+     u"heure, un espace et minutes à deux chiffres (\"11 30\")"},
+    {1040, u"Alcune righe del file %1 non sono state lette: i loro valori restano quelli di avvio.",
+     u"Some lines of file %1 could not be read: their settings keep the start values.",
+     u"Certaines lignes du fichier %1 n'ont pas pu être lues : leurs valeurs restent celles de départ."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};
@@ -327,7 +354,19 @@ std::span<const Testo> testiaggiunti() { return aggiunti; }
 
 int lingua() { return linguaattuale; }
 int offsetlingua() { return offsetdi(linguaattuale); }
-void impostalingua(int numero) { linguaattuale = numero; }
+void impostalingua(int numero)
+{
+    if (numero == linguaattuale)
+        return;
+    linguaattuale = numero;
+    emit avvisolingua().linguacambiata(numero);
+}
+
+AvvisoLingua& avvisolingua()
+{
+    static AvvisoLingua avviso;
+    return avviso;
+}
 
 QString testo(int numero) { return testo(numero, offsetlingua()); }
 

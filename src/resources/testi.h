@@ -3,6 +3,7 @@
 // English and French, fetched by its Italian number (101..338). The English
 // text of Italian number N is number N + 250, the French one N + 500.
 
+#include <QObject>
 #include <QString>
 #include <span>
 
@@ -47,6 +48,17 @@ inline constexpr int opzioneuntrattino = 1024;
 inline constexpr int uscitanonscritta = 1025;
 inline constexpr int coordinatanonfinita = 1026;
 inline constexpr int memoriainsufficiente = 1027;
+inline constexpr int cartafuorimisura = 1028;
+inline constexpr int convertitoinmemoria = 1029;
+// What a setting line's value is, for the file guide of the command line.
+inline constexpr int formatesto = 1030;
+inline constexpr int formacoordinata = 1031;
+inline constexpr int formalista = 1032;
+inline constexpr int formacolore = 1033;
+inline constexpr int formacarattere = 1034;
+inline constexpr int formaoraminuti = 1035;
+// Lines of a file that were read but could not be taken.
+inline constexpr int righescartate = 1040;
 }  // namespace testi
 
 struct Testo {
@@ -62,10 +74,19 @@ std::span<const Testo> tabellatesti();
 std::span<const Testo> testiaggiunti();
 
 // Process-wide current language (0 while none is known) and its offset
-// (language number - 1) * 250.
+// (language number - 1) * 250. Setting another number announces it through
+// `avvisolingua()`.
 int lingua();
 int offsetlingua();
 void impostalingua(int numero);
+
+// Where windows hear that the language changed, to re-caption themselves.
+class AvvisoLingua : public QObject {
+    Q_OBJECT
+signals:
+    void linguacambiata(int numero);
+};
+AvvisoLingua& avvisolingua();
 constexpr int offsetdi(int numerolingua) { return (numerolingua - 1) * passolingua; }
 
 // Text N in the current language / with a given offset. An offset that is no

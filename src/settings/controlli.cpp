@@ -13,10 +13,10 @@ constexpr int nonprocedo = 259;         // "Can't proceed"
 constexpr int proseguo = 254;           // "Continue ?"
 constexpr int cambioestensione = 257;   // "Change the extension of goniometer to whole ?"
 
-constexpr const char* coordinate[] = {"latitudine", "longitudine"};
+constexpr NomeCampo coordinate[] = {"latitudine", "longitudine"};
 
 // Degrees + minutes/60 + seconds/3600 of `latitudine` or `longitudine`.
-double gradi(const Impostazioni& imp, const char* nome)
+double gradi(const Impostazioni& imp, NomeCampo nome)
 {
     return imp.numero({nome, 0}) + imp.numero({nome, 1}) / 60.0 + imp.numero({nome, 2}) / 3600.0;
 }
@@ -55,7 +55,7 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
 {
     // An empty box counts as 0; writing it through the setter marks the
     // settings changed, as if the user had typed it.
-    for (const char* nome : coordinate)
+    for (NomeCampo nome : coordinate)
         for (int i = 0; i < 3; ++i)
             if (imp.testo({nome, i}).isEmpty())
                 (void)imp.impostatesto({nome, i}, QStringLiteral("0"));
@@ -83,8 +83,6 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
             utente.beep();
             const QString titolo = testo(c.titolo);
             utente.avvisa(c.maiuscolo ? titolo.toUpper() : titolo, testo(c.messaggio), Icona::esclamazione);
-            if (imp.tab() != 0)
-                imp.mostratab(0);
             return {false, 0, c.fuoco.id};
         }
     }
@@ -101,10 +99,8 @@ Esito controlladati(Impostazioni& imp, Interlocutore& utente)
     const Luogo luogo = calcolavaloriluogo(imp);
     imp.impostavaloriluogo(luogo);
 
-    const auto ferma = [&](int tab, int fuoco) -> Esito {
-        imp.mostratab(tab);
-        return {false, tab, fuoco};
-    };
+    // The window applies a stop's tab and focus from the outcome.
+    const auto ferma = [](int tab, int fuoco) -> Esito { return {false, tab, fuoco}; };
     const auto avvisa = [&](int reperto, int tab, int fuoco) -> Esito {
         utente.beep();
         utente.avvisa(testo(titolodati), messaggio(reperto, nonprocedo), Icona::esclamazione);

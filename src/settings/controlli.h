@@ -7,7 +7,8 @@
 namespace tavo {
 
 // Outcome of a check: passed or not; on a stop, the tab of the parameter
-// window to show and the field to focus (-1 for none).
+// window to show and the field to focus (-1 for none). It is the only report
+// of the tab: the window applies it.
 struct [[nodiscard]] Esito {
     bool superato = false;
     int tab = -1;

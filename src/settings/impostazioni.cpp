@@ -7,97 +7,7 @@
 namespace tavo {
 namespace {
 
-// Rows of the lists, as text numbers in order.
-constexpr int righetipogon[] = {133, 134, 132, 135};
-constexpr int righestile[] = {138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149};
-constexpr std::span<const int> righespessore = std::span(righestile).subspan(4);
-constexpr int righecuof0[] = {161, 162, 163};
-constexpr int righecuon0[] = {164, 166, 168, 335, 165, 167, 336};
-constexpr int righecuof1[] = {171, 172, 173, 174, 175, 176};
-constexpr int righecuon1[] = {164, 206};
-constexpr int righegiornif0[] = {179, 180, 181, 207, 208};
-constexpr int righegiornin[] = {164, 209, 206, 210};
-constexpr int righegiornif1[] = {164, 211, 212, 213, 214};
-constexpr int righepartenza[] = {215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226};
-constexpr const char16_t* righegmt[] = {
-    u"+00.00", u"+01.00", u"+02.00", u"+03.00", u"+03.30", u"+04.00", u"+04.30", u"+05.00",
-    u"+05.30", u"+06.00", u"+07.00", u"+08.00", u"+09.00", u"+09.30", u"+10.00", u"+11.00",
-    u"+12.00", u"-01.00", u"-02.00", u"-03.00", u"-03.30", u"-04.00", u"-05.00", u"-06.00",
-    u"-07.00", u"-08.00", u"-09.00", u"-10.00", u"-11.00", u"-12.00"};
-
-constexpr DescrizioneCampo testo(std::string_view nome, int indice, int lunghezza, bool cifre = true)
-{
-    return {.nome = nome, .indice = indice, .tipo = Tipo::testo, .lunghezza = lunghezza, .cifre = cifre};
-}
-constexpr DescrizioneCampo lista(std::string_view nome, int indice, std::span<const int> righe)
-{
-    return {.nome = nome, .indice = indice, .tipo = Tipo::lista, .righe = righe};
-}
-constexpr DescrizioneCampo opzione(std::string_view nome, int indice, int gruppo, int didascalia,
-                                   bool notifica, int didascalia2 = 0)
-{
-    return {.nome = nome, .indice = indice, .tipo = Tipo::opzione, .notifica = notifica,
-            .gruppo = gruppo, .didascalia = didascalia, .didascalia2 = didascalia2};
-}
-constexpr DescrizioneCampo spunta(std::string_view nome, int indice, bool notifica = true)
-{
-    return {.nome = nome, .indice = indice, .tipo = Tipo::spunta, .notifica = notifica};
-}
-constexpr DescrizioneCampo colore(std::string_view nome, int indice = -1)
-{
-    return {.nome = nome, .indice = indice, .tipo = Tipo::colore, .notifica = false};
-}
-constexpr DescrizioneCampo carattere(std::string_view nome)
-{
-    return {.nome = nome, .indice = -1, .tipo = Tipo::carattere, .notifica = false};
-}
-constexpr DescrizioneCampo schermo(int indice)
-{
-    return {.nome = "dimp", .indice = indice, .tipo = Tipo::testo, .notifica = false, .salvato = false};
-}
-
-// Every field, tab by tab, in the order of the parameter window.
-constexpr DescrizioneCampo tabellacampi[] = {
-    // coordinates
-    testo("luogo", -1, 0, false),
-    testo("latitudine", 0, 2), testo("latitudine", 1, 2), testo("latitudine", 2, 2),
-    opzione("emis", 0, 0, 247, true), opzione("emis", 1, 0, 248, true),
-    testo("longitudine", 0, 3), testo("longitudine", 1, 2), testo("longitudine", 2, 2),
-    opzione("emis", 2, 1, 249, true), opzione("emis", 3, 1, 250, true),
-    {.nome = "gmt", .indice = -1, .tipo = Tipo::lista, .righefisse = righegmt},
-    lista("tipogon", -1, righetipogon),
-    spunta("soloindici", -1),
-    opzione("estensione", 0, 2, 128, false), opzione("estensione", 1, 2, 129, false, 130),
-    opzione("estensione", 2, 2, 131, false),
-    carattere("carnord"), colore("colnord"), lista("spesnord", -1, righestile), colore("colsfondo"),
-    // hours
-    testo("orai", -1, 2), testo("oraf", -1, 2),
-    opzione("posiz", 0, 3, 153, false), opzione("posiz", 1, 3, 154, false), opzione("posiz", 2, 3, 155, false),
-    lista("cuof", 0, righecuof0), lista("cuon", 0, righecuon0), lista("cuos", 0, righespessore),
-    colore("cuoc", 0), carattere("cuocar"), colore("cuocc", 0),
-    lista("cuof", 1, righecuof1), lista("cuon", 1, righecuon1), lista("cuos", 1, righespessore),
-    colore("cuoc", 1), colore("cuocc", 1),
-    lista("cuos", 2, righespessore), colore("cuoc", 2),
-    // days
-    lista("giornif", 0, righegiornif0), lista("giornin", -1, righegiornin), lista("giornis", 0, righespessore),
-    colore("giornic", 0),
-    lista("giornif", 1, righegiornif1), lista("giornis", 1, righespessore), colore("giornic", 1),
-    carattere("cargiorni"), colore("giornic", 2),
-    testo("posmesi", 0, 2), testo("posmesi", 1, 2),
-    spunta("autocar", -1, false),
-    lista("partenza", -1, righepartenza),
-    opzione("mesesu", 0, 4, 185, true), opzione("mesesu", 1, 4, 186, true),
-    // sizes
-    schermo(0), schermo(1), schermo(2),
-    testo("mar", 0, 2), testo("mar", 1, 2), testo("mar", 2, 2), testo("mar", 3, 2),
-    spunta("stampa", 0), spunta("stampa", 1),
-    testo("circint", -1, 2), testo("circest", -1, 2),
-    // notes
-    spunta("leg", 0), spunta("leg", 1), spunta("leg", 2), spunta("leg", 3), spunta("leg", 4), spunta("leg", 5),
-    opzione("posizleg", 0, 5, 203, false), opzione("posizleg", 1, 5, 204, false),
-    opzione("posizleg", 2, 5, 205, false),
-    carattere("legcar"), colore("legcol"),
-};
+using campi::tabellacampi;
 
 constexpr int numerocampi = int(std::size(tabellacampi));
 
@@ -133,9 +43,10 @@ int numerorighe(const DescrizioneCampo& d)
 
 }  // namespace
 
-Rif::Rif(const char* nome, int indice) : id(Impostazioni::id(nome, indice))
+Rif::Rif(NomeCampo nome, int indice) : id(Impostazioni::id(nome.nome, indice))
 {
-    Q_ASSERT_X(id >= 0, "Rif", nome);
+    if (id < 0)
+        qFatal("No field %.*s(%d)", int(nome.nome.size()), nome.nome.data(), indice);
 }
 
 double numeroiniziale(QStringView s)
@@ -196,13 +107,18 @@ bool Impostazioni::impostatesto(Rif campo, const QString& valore)
     const auto& d = descrizione(campo);
     if (!valido(campo.id) || d.tipo != Tipo::testo)
         return false;
-    if ((d.lunghezza > 0 && valore.size() > d.lunghezza) || (d.cifre && !soloCifre(valore)))
-        return false;
     if (valori_[campo.id].testo != valore) {
         valori_[campo.id].testo = valore;
         cambia(campo.id);
     }
     return true;
+}
+
+bool Impostazioni::testodigitabile(Rif campo, const QString& valore)
+{
+    const auto& d = descrizione(campo);
+    return valido(campo.id) && d.tipo == Tipo::testo && (d.lunghezza == 0 || valore.size() <= d.lunghezza)
+           && (!d.cifre || soloCifre(valore));
 }
 
 double Impostazioni::numero(Rif campo) const { return numeroiniziale(testo(campo)); }
@@ -327,12 +243,14 @@ bool Impostazioni::abilitato(Rif campo) const { return valido(campo.id) && abili
 void Impostazioni::segnamodificato()
 {
     modificato_ = true;
-    emit abilitasalva(true);
+    impostasalvabile(true);
 }
 
-void Impostazioni::impostamodificato(bool valore)
+void Impostazioni::impostamodificato(bool valore) { modificato_ = valore; }
+
+void Impostazioni::impostasalvabile(bool valore)
 {
-    modificato_ = valore;
+    salvabile_ = valore;
     emit abilitasalva(valore);
 }
 

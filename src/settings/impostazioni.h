@@ -11,26 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/campi.h"
 #include "solar/sole.h"
 
 namespace tavo {
-
-enum class Tipo { testo, lista, opzione, spunta, colore, carattere };
-
-struct DescrizioneCampo {
-    std::string_view nome;
-    int indice;                  // -1 for a control that is not part of an indexed group
-    Tipo tipo;
-    int lunghezza = 0;           // text: maximum length, 0 = no limit
-    bool cifre = false;          // text: digits only
-    bool notifica = true;        // a change marks the settings changed
-    bool salvato = true;         // false for the display-only printer fields
-    int gruppo = -1;             // option: members of one group share this number
-    int didascalia = 0;          // option: caption text number (emis: 247..250)
-    int didascalia2 = 0;         // option: a second text appended after a blank
-    std::span<const int> righe{};  // list: text numbers of the rows, in order
-    std::span<const char16_t* const> righefisse{};  // list: fixed rows that are never translated
-};
 
 // Colour values: 24-bit RGB in one integer, red in the low byte.
 namespace colori {
@@ -45,13 +29,42 @@ inline constexpr int nero = 0;
 inline constexpr int arancio = 0x0080FF;
 }  // namespace colori
 
-// A reference to one field: `"luogo"` or `{"latitudine", 0}`, or a field
-// number taken from `Impostazioni::id`. An unknown name gives id -1, on which
-// every getter returns an empty value and every setter does nothing.
+// A field's name as written in code, checked while compiling: a misspelt
+// name does not build.
+struct NomeCampo {
+    std::string_view nome;
+    consteval NomeCampo(const char* n) : nome(n)
+    {
+        if (!campi::esistenome(nome))
+            throw "no field of this name";  // stops the compilation
+    }
+};
+
+// A reference to one field: `"luogo"` (checked while compiling, index
+// included), `{"latitudine", i}` (name checked while compiling, a missing
+// index stops the program in every build), or a field number from
+// `Impostazioni::id`, where -1 (unknown) makes every getter return an empty
+// value and every setter do nothing.
 struct Rif {
     int id;
     Rif(int numero) : id(numero) {}
-    Rif(const char* nome, int indice = -1);
+    template <std::size_t N>
+    consteval Rif(const char (&nome)[N]) : id(idcostante(nome))
+    {
+    }
+    Rif(NomeCampo nome, int indice);
+
+private:
+    static consteval int idcostante(std::string_view nome)
+    {
+        int i = 0;
+        for (const auto& d : campi::tabellacampi) {
+            if (d.nome == nome && d.indice == -1)
+                return i;
+            ++i;
+        }
+        throw "no field of this name without an index";
+    }
 };
 
 class Impostazioni : public QObject {
@@ -63,10 +76,15 @@ public:
     static int id(std::string_view nome, int indice = -1);
     static const DescrizioneCampo& descrizione(Rif campo);
 
-    // Text fields. A value longer than the field's maximum length, or with a
-    // non-digit character in a digit field, is refused (returns false).
+    // Text fields. Code sets a text as it stands, however long and whatever
+    // its characters: the maximum length and the digit filter bind typing
+    // only (see `testodigitabile`), and the checks judge the value. Returns
+    // false only when the field is not a text field.
     QString testo(Rif campo) const;
     bool impostatesto(Rif campo, const QString& valore);
+    // Whether a user may type this text into the field: within its maximum
+    // length and, for a digit field, digits only.
+    static bool testodigitabile(Rif campo, const QString& valore);
     // Numeric use of a text: its leading decimal number; empty counts as 0.
     double numero(Rif campo) const;
 
@@ -96,17 +114,24 @@ public:
     // Whether a control is enabled (only `cuof(1)` and `giornif(1)` ever are not).
     bool abilitato(Rif campo) const;
 
-    // The changed flag. Marking sets it and announces abilitasalva(true);
-    // clearing it announces abilitasalva(false).
+    // The changed flag, 1 while the settings hold unsaved changes. Marking
+    // changed (an edit) sets it and enables the Save items.
     bool modificato() const { return modificato_; }
     void segnamodificato();
-    void impostamodificato(bool valore);
+    void impostamodificato(bool valore);  // the flag alone, Save items untouched
+
+    // Whether the Save items are enabled. Kept apart from the changed flag:
+    // Save as default clears the flag and leaves the items as they are.
+    bool salvabile() const { return salvabile_; }
+    void impostasalvabile(bool valore);  // announces abilitasalva(valore)
 
     // Place values derived by the data check.
     const Luogo& valoriluogo() const { return luogo_; }
     void impostavaloriluogo(const Luogo& luogo) { luogo_ = luogo; }
 
-    // Selected tab of the parameter window, as last requested by code.
+    // Selected tab of the parameter window, as last requested by code: the
+    // start values show the first tab. (A check's stop reports its tab in
+    // its outcome instead.)
     int tab() const { return tab_; }
     void mostratab(int tab);
 
@@ -127,6 +152,7 @@ private:
     std::vector<Valore> valori_;
     std::vector<bool> abilitati_;
     bool modificato_ = false;
+    bool salvabile_ = false;
     Luogo luogo_{};
     int tab_ = 0;
 };

@@ -39,6 +39,9 @@ public:
     virtual std::optional<int> sceglicolore(int attuale) = 0;
     // A font starting from `attuale`; nothing when cancelled.
     virtual std::optional<QFont> sceglicarattere(const QFont& attuale) = 0;
+    // The language window: the chosen language number (1 Italian, 2 English,
+    // 3 French), 0 when it was closed without a choice.
+    virtual int sceglilingua() = 0;
 };
 
 // Scripted answers: records everything it is told and answers questions from
@@ -94,6 +97,7 @@ public:
     {
         return dafila(caratteri, QStringLiteral("font"));
     }
+    int sceglilingua() override { return dafila(lingue, QStringLiteral("language")); }
 
     // Texts of the messages and questions, in order (beeps and dialogs left out).
     QStringList testi() const
@@ -111,6 +115,7 @@ public:
     QStringList file;  // an empty name is a cancel
     QList<std::optional<int>> colori;
     QList<std::optional<QFont>> caratteri;
+    QList<int> lingue;  // 0 closes the language window without a choice
 
 private:
     template <typename L>

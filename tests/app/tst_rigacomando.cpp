@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,7 +72,7 @@ private slots:
     void init() { QFile::remove(predefiniti()); }
 
     // An Italian file converted into English: the output is what the English
-    // writer gives, and the input has been converted on disk.
+    // writer gives, and the input stays as it was.
     void converte()
     {
         Impostazioni imp;
@@ -82,10 +83,18 @@ private slots:
         const QByteArray inglese_ = scritto(imp, inglese, "atteso.nrd");
         scritto(imp, italiano, "ingresso.nrd");
 
+        const QByteArray italiano_ = leggi(percorso("ingresso.nrd"));
+        // The command line never writes its input, read-only or not.
+        QVERIFY(QFile::setPermissions(percorso("ingresso.nrd"), QFile::ReadOwner | QFile::ReadUser));
+
         QByteArray errori;
         QCOMPARE(esegui({"--language", "english", "--open", "ingresso.nrd", "--save", "uscita.nrd"}, &errori), 0);
         QCOMPARE(leggi(percorso("uscita.nrd")), inglese_);
-        QCOMPARE(leggi(percorso("ingresso.nrd")), inglese_);
+        QCOMPARE(leggi(percorso("ingresso.nrd")), italiano_);
+        QCOMPARE(esegui({"--language", "english", "--open", "ingresso.nrd", "--date", "2001-01-01", "--resolution",
+                         "20", "--export", "ingresso.svg"}, &errori), 0);
+        QVERIFY(QFileInfo(percorso("ingresso.svg")).size() > 0);
+        QCOMPARE(leggi(percorso("ingresso.nrd")), italiano_);
         QVERIFY(!QFile::exists(predefiniti()));
 
         QCOMPARE(esegui({"--language", "italiano", "--open", "uscita.nrd", "--save", "ritorno.nrd"}), 0);
@@ -148,6 +157,10 @@ private slots:
         QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << 2 << "Unknown option: -platform";
         QTest::newRow("-style=") << QStringList{"-style=fusion"} << 2 << "Unknown option: -style=fusion";
         QTest::newRow("-") << QStringList{"-"} << 2 << "Unexpected argument: -";
+        QTest::newRow("foglio troppo piccolo") << QStringList{"--paper", "10x10", "--export", "x.pdf"} << 2
+                                               << "each side must be 50 to 2000 mm";
+        QTest::newRow("foglio troppo grande") << QStringList{"--paper", "300x2001", "--export", "x.pdf"} << 2
+                                              << "300x2001";
         QTest::newRow("messaggio in italiano") << QStringList{"--language", "italiano", "--save", "x.nrd", "--landscape"}
                                                << 2 << "--landscape richiede --export.";
     }
@@ -166,6 +179,36 @@ private slots:
         QCOMPARE(esegui(argomenti, &errori), stato);
         QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
         QVERIFY(!QFile::exists(percorso("x.nrd")));
+    }
+
+    // A line no field can take stops a batch before it writes anything, and
+    // is named on standard error; from the defaults file as from --open.
+    void righescartate_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("uscita");
+        QTest::newRow("salva") << QStringList{"--open", "scartata.nrd", "--save", "x.nrd"} << "x.nrd";
+        QTest::newRow("esporta") << QStringList{"--open", "scartata.nrd", "--export", "x.svg"} << "x.svg";
+        QTest::newRow("predefiniti") << QStringList{"--save", "x.nrd"} << "x.nrd";
+    }
+    void righescartate()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, uscita);
+        const QByteArray contenuto("[TAVO.EXE 1.1]\r\nABC: english\r\nplace= Roma\r\nbackcolour= -5\r\n"
+                                   "goniometer: sundial\r\n");
+        for (const QString& p : {percorso("scartata.nrd"), predefiniti()}) {
+            QVERIFY(QDir().mkpath(QFileInfo(p).path()));
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenuto);
+        }
+        QFile::remove(percorso(uscita));
+
+        QByteArray errori;
+        QCOMPARE(esegui(argomenti, &errori), 2);
+        QVERIFY2(errori.contains("\ngoniometer: sundial\nbackcolour= -5\n"), errori.constData());
+        QVERIFY(!QFile::exists(percorso(uscita)));
     }
 
     // A defaults file that is no regular file is told and passed over: the
@@ -200,6 +243,76 @@ private slots:
         QVERIFY2(errori.isEmpty(), errori.constData());
     }
 
+    // French files: the language line in the single-byte code page, and the
+    // language named with or without its cedilla; a French file opened in
+    // Italian comes out as the Italian writer gives it.
+    void francese_()
+    {
+        QCOMPARE(esegui({"--language", "fran\u00e7ais", "--save", "fr.nrd"}), 0);
+        const QByteArray francese_ = leggi(percorso("fr.nrd"));
+        QVERIFY(francese_.startsWith("[TAVO.EXE 1.1]\r\nABC: fran\xE7" "ais\r\nlieu= Venezia - San Marco\r\n"));
+        QCOMPARE(esegui({"--language", "francais", "--save", "fr2.nrd"}), 0);
+        QCOMPARE(leggi(percorso("fr2.nrd")), francese_);
+        QCOMPARE(esegui({"--language", "italiano", "--open", "fr.nrd", "--save", "it.nrd"}), 0);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QCOMPARE(leggi(percorso("it.nrd")), scritto(imp, italiano, "it-atteso.nrd"));
+    }
+
+    // The file guide names every line and the texts a chosen value may be,
+    // in the chosen language.
+    void guidafile_()
+    {
+        QProcess p;
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--help-file"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString inglese_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(inglese_.startsWith("place=   # free text"));
+        QVERIFY(inglese_.contains("\nfractional hour lines frequency:   # one of:\n    none\n"));
+        QVERIFY(inglese_.contains("\n    every ten minutes\n"));
+        QVERIFY(inglese_.contains("\nnotes font colour=   # colour"));
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "italiano", "--help-file"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString italiano_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(italiano_.startsWith(QStringLiteral("localit\u00e0=   # testo libero")));
+        QVERIFY(italiano_.contains("\n    ogni dieci minuti\n"));
+        QCOMPARE(italiano_.count('\n'), inglese_.count('\n'));
+    }
+
+    // The file on standard output is the file --save writes, byte for byte;
+    // --version names the program.
+    void uscitastandard()
+    {
+        QCOMPARE(esegui({"--language", "italiano", "--save", "file.nrd"}), 0);
+        QProcess p;
+        p.setWorkingDirectory(cartella.path());
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "italiano", "--save", "-"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), leggi(percorso("file.nrd")));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--version"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("TAVO.EXE 1.1\n"));
+    }
+
+    // A sheet given in millimetres is drawn at that size; standard error
+    // carries no toolkit notice.
+    void fogliomisurato()
+    {
+        QByteArray errori;
+        QCOMPARE(esegui({"--paper", "300x300", "--resolution", "30", "--date", "2001-01-01", "--export", "q.png"},
+                        &errori),
+                 0);
+        QCOMPARE(errori, QByteArray());
+        const QImage immagine(percorso("q.png"));
+        // 300 mm at 30 dots per inch.
+        QCOMPARE(immagine.size(), QSize(354, 354));
+        QCOMPARE(qRound(immagine.dotsPerMeterX() * 0.0254), 30);
+    }
+
     // Help that cannot be written is not reported as done.
     void aiutononscritto()
     {
@@ -229,11 +342,11 @@ private slots:
                                           << QStringList{"--date", "2001-01-01", "--resolution", "20",
                                                          "--export", "guasto/d.png"}
                                           << 1 << "No space left on device" << "d.png" << true;
-        // The conversion into the other language cannot be written: the file
-        // keeps its words and nothing is drawn from start values instead.
+        // A file in the other language is converted in memory: on a full
+        // disk it keeps its words, and only the output fails.
         QTest::newRow("disco pieno, conversione")
             << riempi << QStringList{"--language", "italiano", "--open", "guasto/en.nrd", "--yes", "--date",
-                                     "2001-01-01", "--resolution", "20", "--export", "c.svg"}
+                                     "2001-01-01", "--resolution", "20", "--export", "guasto/c.svg"}
             << 1 << "No space left on device" << "en.nrd" << true;
         QTest::newRow("file troppo grande per il limite")
             << "ulimit -f 1; trap '' XFSZ; " << QStringList{"--save", "guasto/a.nrd"} << 1 << "File too large"

@@ -37,6 +37,26 @@ QByteArray come(const QString& percorso)
     return info.isFile() ? leggi(percorso) : QByteArray("<special>");
 }
 
+// Runs `azione` with the file size limit at 1 KiB and its signal ignored, so
+// that a write past it fails (as on a nearly full disk) instead of ending
+// the test; the limit binds only while `azione` runs.
+template <typename F>
+auto conlimitefile(F azione)
+{
+    rlimit vecchio{};
+    getrlimit(RLIMIT_FSIZE, &vecchio);
+    rlimit basso = vecchio;
+    basso.rlim_cur = 1024;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    const bool limitato = setrlimit(RLIMIT_FSIZE, &basso) == 0;
+    auto risultato = azione();
+    setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    if (!limitato)
+        qFatal("the file size limit could not be set");
+    return risultato;
+}
+
 void scrivi(const QString& percorso, const QByteArray& dati)
 {
     QFile f(percorso);
@@ -297,7 +317,7 @@ private slots:
         const auto tabella = righeparametri();
         for (int i = 0; i < int(tabella.size()); ++i) {
             const auto& r = tabella[std::size_t(i)];
-            const int n = r.forma == Forma::lista ? int(imp.righe(Rif(r.campo, r.indice)).size())
+            const int n = r.forma == Forma::lista ? int(imp.righe(Rif(Impostazioni::id(r.campo, r.indice))).size())
                           : r.forma == Forma::sino ? 2
                           : r.forma == Forma::opzione ? r.ultimo + 1
                           : r.forma == Forma::coordinata ? 2
@@ -316,9 +336,9 @@ private slots:
         QVERIFY(imp.impostatesto({"longitudine", 2}, QStringLiteral("7")));  // "07" is written as 7
         const auto imposta = [&](Impostazioni& s) {
             switch (r.forma) {
-            case Forma::lista: QVERIFY(s.impostariga(Rif(r.campo, r.indice), valore)); break;
-            case Forma::sino: s.impostaspunta(Rif(r.campo, r.indice), valore); break;
-            case Forma::opzione: s.scegli(Rif(r.campo, valore)); break;
+            case Forma::lista: QVERIFY(s.impostariga(Rif(Impostazioni::id(r.campo, r.indice)), valore)); break;
+            case Forma::sino: s.impostaspunta(Rif(Impostazioni::id(r.campo, r.indice)), valore); break;
+            case Forma::opzione: s.scegli(Rif(Impostazioni::id(r.campo, valore))); break;
             default: s.scegli(Rif("emis", r.emisfero + valore)); break;
             }
         };
@@ -332,6 +352,17 @@ private slots:
         applicarighe(lette, inglesi);
         confronta(imp, lette);
         QCOMPARE(convertirighe(inglesi, inglese, italiano), italiane);
+
+        // Through French as well: Italian, French, English, Italian, each
+        // step exactly what the writer gives in that language.
+        const QStringList francesi = convertirighe(italiane, italiano, francese);
+        impostalingua(francese);
+        QCOMPARE(francesi.mid(2), righeimpostazioni(imp).mid(2));
+        Impostazioni francese_;
+        QVERIFY(applicarighe(francese_, francesi).isEmpty());
+        confronta(imp, francese_);
+        QCOMPARE(convertirighe(francesi, francese, inglese), inglesi);
+        QCOMPARE(convertirighe(convertirighe(francesi, francese, inglese), inglese, italiano), italiane);
     }
 
     // An English file opened in Italian is rewritten in Italian on disk;
@@ -359,6 +390,38 @@ private slots:
         confronta(scritte, ancora);
         QCOMPARE(leggi(p), inglese_);
         QVERIFY(utente.voci.isEmpty());
+    }
+
+    // Opened in the windows, a file that cannot be rewritten in the current
+    // language (here: a file size limit) is converted in memory and opened
+    // all the same, the user is told, and the file keeps its words; the
+    // command line's reading never writes at all.
+    void conversionenonscrivibile()
+    {
+        impostalingua(inglese);
+        Impostazioni scritte;
+        cambiatutto(scritte);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("nonscrivibile.nrd");
+        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        const QByteArray inglese_ = leggi(p);
+
+        impostalingua(italiano);
+        Impostazioni lette;
+        const EsitoFile esito = conlimitefile([&] { return leggifile(lette, p, utente); });
+        QVERIFY(esito.riuscito());
+        confronta(scritte, lette);
+        QVERIFY(!lette.modificato());
+        QCOMPARE(leggi(p), inglese_);
+        QCOMPARE(utente.testi(), QStringList{testo(testi::convertitoinmemoria)
+                                                 .arg(QDir::toNativeSeparators(p), QStringLiteral("File too large"))});
+
+        Impostazioni inmemoria;
+        InterlocutoreRegistrato zitto;
+        QVERIFY(leggifile(inmemoria, p, zitto, Conversione::inmemoria).riuscito());
+        confronta(scritte, inmemoria);
+        QCOMPARE(leggi(p), inglese_);
+        QVERIFY(zitto.voci.isEmpty());
     }
 
     // Lines that are no setting lines, and chosen values that belong to no
@@ -465,8 +528,9 @@ private slots:
                  inseriscinome(testo(337), QDir::toNativeSeparators(p)) + "\r\n" + testo(259));
     }
 
-    // While no language is set (the start-up) a foreign file is deleted
-    // without a word, and a valid one gives the language.
+    // While no language is set (the start-up) a foreign file is refused
+    // without a word and left for the start-up to move aside; a valid one
+    // gives the language.
     void avvio()
     {
         InterlocutoreRegistrato utente;
@@ -475,7 +539,7 @@ private slots:
         impostalingua(nessunalingua);
         Impostazioni imp;
         QCOMPARE(leggifile(imp, p, utente).stato, EsitoFile::rifiutato);
-        QVERIFY(!QFile::exists(p));
+        QVERIFY(QFile::exists(p));
         QCOMPARE(lingua(), int(nessunalingua));
 
         scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\nplace= Roma\n"));
@@ -486,49 +550,68 @@ private slots:
     }
 
     // Smallest fixtures for what a file may hold wrong; each names one field
-    // and its value after reading (start values unless the line says else).
+    // and its value after reading (start values unless the line says else),
+    // and whether the reader reports the line as not taken. Text values are
+    // taken as they stand, for the checks to judge.
     void valori_data()
     {
         QTest::addColumn<QByteArray>("righe");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("riga mancante: colore") << QByteArray() << "colsfondo" << -1 << "16777215";
-        QTest::newRow("riga mancante: testo") << QByteArray() << "luogo" << -1 << "Venezia - San Marco";
-        QTest::newRow("riga mancante: carattere") << QByteArray() << "legcar" << -1 << "Arial, 10";
-        QTest::newRow("riga mancante: spunta") << QByteArray() << "autocar" << -1 << "1";
-        QTest::newRow("valore vuoto") << QByteArray("place= ") << "luogo" << -1 << "";
-        QTest::newRow("@ nel valore") << QByteArray("place= Piazza @ Duomo") << "luogo" << -1 << "Piazza @ Duomo";
-        QTest::newRow("la prima riga vince") << QByteArray("place= A\nplace= B") << "luogo" << -1 << "A";
+        QTest::addColumn<bool>("scartata");
+        QTest::newRow("riga mancante: colore") << QByteArray() << "colsfondo" << -1 << "16777215" << false;
+        QTest::newRow("riga mancante: testo") << QByteArray() << "luogo" << -1 << "Venezia - San Marco" << false;
+        QTest::newRow("riga mancante: carattere") << QByteArray() << "legcar" << -1 << "Arial, 10" << false;
+        QTest::newRow("riga mancante: spunta") << QByteArray() << "autocar" << -1 << "1" << false;
+        QTest::newRow("valore vuoto") << QByteArray("place= ") << "luogo" << -1 << "" << false;
+        QTest::newRow("@ nel valore") << QByteArray("place= Piazza @ Duomo") << "luogo" << -1 << "Piazza @ Duomo"
+                                      << false;
+        QTest::newRow("la prima riga vince") << QByteArray("place= A\nplace= B") << "luogo" << -1 << "A" << false;
         QTest::newRow("lista senza riga uguale")
-            << QByteArray("goniometer: azimuth\nNorth line thickness: solid - 9 pt") << "spesnord" << -1 << "5";
-        QTest::newRow("lista vuota") << QByteArray("North line thickness: ") << "spesnord" << -1 << "5";
-        QTest::newRow("none del goniometro") << QByteArray("goniometer: none") << "tipogon" << -1 << "0";
+            << QByteArray("goniometer: azimuth\nNorth line thickness: solid - 9 pt") << "spesnord" << -1 << "5"
+            << true;
+        QTest::newRow("lista vuota") << QByteArray("North line thickness: ") << "spesnord" << -1 << "5" << false;
+        QTest::newRow("none del goniometro") << QByteArray("goniometer: none") << "tipogon" << -1 << "0" << false;
         QTest::newRow("secondaria dopo principale")
             << QByteArray("fractional hour lines frequency: every minute\nmain hour lines frequency: every 2 hours")
-            << "cuof" << 1 << "5";
-        QTest::newRow("coordinata in tre parti") << QByteArray("latitude= 10 20 30") << "latitudine" << 0 << "45";
-        QTest::newRow("coordinata a sud") << QByteArray("latitude= 10 20 30 S") << "emis" << 1 << "1";
-        QTest::newRow("gradi troppo lunghi") << QByteArray("latitude= 123 20 30 N") << "latitudine" << 0 << "45";
+            << "cuof" << 1 << "5" << false;
+        QTest::newRow("coordinata in tre parti") << QByteArray("latitude= 10 20 30") << "latitudine" << 0 << "45"
+                                                 << true;
+        QTest::newRow("coordinata senza emisfero") << QByteArray("latitude= 10 20 30 X") << "latitudine" << 0
+                                                   << "45" << true;
+        QTest::newRow("coordinata a sud") << QByteArray("latitude= 10 20 30 S") << "emis" << 1 << "1" << false;
+        // Hemisphere letters in either case.
+        QTest::newRow("sud minuscolo") << QByteArray("latitude= 10 20 30 s") << "emis" << 1 << "1" << false;
+        QTest::newRow("ovest minuscolo") << QByteArray("longitude= 10 20 30 w") << "emis" << 3 << "1" << false;
+        QTest::newRow("nord minuscolo") << QByteArray("latitude= 10 20 30 n") << "latitudine" << 0 << "10" << false;
+        QTest::newRow("latitudine 100") << QByteArray("latitude= 100 26 15 N") << "latitudine" << 0 << "100"
+                                        << false;
+        QTest::newRow("gradi troppo lunghi") << QByteArray("latitude= 1234 20 30 N") << "latitudine" << 0 << "1234"
+                                             << false;
         QTest::newRow("minuti accanto ai gradi lunghi")
-            << QByteArray("latitude= 123 20 30 N") << "latitudine" << 1 << "20";
+            << QByteArray("latitude= 123 20 30 N") << "latitudine" << 1 << "20" << false;
+        QTest::newRow("margine 150") << QByteArray("top border= 150") << "mar" << 0 << "150" << false;
         QTest::newRow("ora dei mesi corta") << QByteArray("hour related to months printing position= 9")
-                                           << "posmesi" << 0 << "11";
+                                           << "posmesi" << 0 << "11" << true;
         QTest::newRow("ora dei mesi") << QByteArray("hour related to months printing position= 9 05")
-                                      << "posmesi" << 0 << "9";
+                                      << "posmesi" << 0 << "9" << false;
         QTest::newRow("minuti dei mesi") << QByteArray("hour related to months printing position= 9 05")
-                                         << "posmesi" << 1 << "05";
+                                         << "posmesi" << 1 << "05" << false;
         QTest::newRow("cifre con lettera") << QByteArray("size percent of inner circle= 4a") << "circint" << -1
-                                           << "40";
-        QTest::newRow("ora negativa") << QByteArray("ending hour= -1") << "orai" << -1 << "6";
-        QTest::newRow("ora iniziale") << QByteArray("ending hour= 7") << "orai" << -1 << "7";
-        QTest::newRow("colore con decimali") << QByteArray("backcolour=  255.6") << "colsfondo" << -1 << "256";
-        QTest::newRow("colore illeggibile") << QByteArray("backcolour= blue") << "colsfondo" << -1 << "0";
+                                           << "4a" << false;
+        QTest::newRow("ora negativa") << QByteArray("ending hour= -1") << "orai" << -1 << "-1" << false;
+        QTest::newRow("colore con decimali") << QByteArray("backcolour=  255.6") << "colsfondo" << -1 << "256"
+                                             << false;
+        QTest::newRow("colore illeggibile") << QByteArray("backcolour= blue") << "colsfondo" << -1 << "0" << false;
         QTest::newRow("colore enorme") << QByteArray("backcolour=  99999999999999999999") << "colsfondo" << -1
-                                       << "16777215";
-        QTest::newRow("colore negativo") << QByteArray("backcolour= -5") << "colsfondo" << -1 << "16777215";
-        QTest::newRow("opzione sconosciuta") << QByteArray("position of notes: top") << "posizleg" << 0 << "1";
-        QTest::newRow("sì in minuscolo") << QByteArray("needles only: Yes") << "soloindici" << -1 << "0";
+                                       << "16777215" << true;
+        QTest::newRow("colore oltre il bianco") << QByteArray("backcolour= 16777216") << "colsfondo" << -1
+                                                << "16777215" << true;
+        QTest::newRow("colore negativo") << QByteArray("backcolour= -5") << "colsfondo" << -1 << "16777215" << true;
+        QTest::newRow("opzione sconosciuta") << QByteArray("position of notes: top") << "posizleg" << 0 << "1"
+                                             << true;
+        QTest::newRow("sì in minuscolo") << QByteArray("needles only: Yes") << "soloindici" << -1 << "0" << false;
     }
     void valori()
     {
@@ -536,14 +619,45 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(int, indice);
         QFETCH(QString, atteso);
+        QFETCH(bool, scartata);
         impostalingua(inglese);
         const QString p = percorso("valori.nrd");
         scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\n") + righe.replace("\n", "\r\n"));
         Impostazioni imp;
         InterlocutoreRegistrato utente;
-        QVERIFY(leggifile(imp, p, utente).riuscito());
+        const EsitoFile esito = leggifile(imp, p, utente);
+        QVERIFY(esito.riuscito());
         const QByteArray n = campo.toLatin1();
-        QCOMPARE(valorecampo(imp, Rif(n.constData(), indice).id), atteso);
+        QCOMPARE(valorecampo(imp, Rif(Impostazioni::id(n.constData(), indice)).id), atteso);
+        // The reader tells nobody itself: its callers report the lines.
+        QVERIFY(utente.voci.isEmpty());
+        if (scartata) {
+            // The last line of the fixture is the refused one, as it stands.
+            QCOMPARE(esito.scartate, QStringList{QString::fromLatin1(righe.split('\n').last()).trimmed()});
+        } else {
+            QVERIFY2(esito.scartate.isEmpty(), qPrintable(esito.scartate.join('|')));
+        }
+    }
+
+    // Every line that could not be taken, in the order of the setting lines,
+    // in one message that names the file.
+    void scartateinunmessaggio()
+    {
+        impostalingua(inglese);
+        const QString p = percorso("scartate.nrd");
+        scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\nbackcolour= -5\nplace= Roma\n"
+                       "goniometer: sundial\n"));
+        Impostazioni imp;
+        InterlocutoreRegistrato utente;
+        const EsitoFile esito = leggifile(imp, p, utente);
+        QCOMPARE(esito.scartate, (QStringList{"goniometer: sundial", "backcolour= -5"}));
+        QCOMPARE(imp.testo("luogo"), QStringLiteral("Roma"));
+        segnalascartate(utente, esito);
+        QCOMPARE(utente.voci.size(), 1);
+        QCOMPARE(utente.voci[0].titolo, QStringLiteral("DATA CHECKING"));
+        QCOMPARE(utente.voci[0].testo, "Some lines of file " + QDir::toNativeSeparators(p)
+                                           + " could not be read: their settings keep the start values.\n"
+                                             "goniometer: sundial\nbackcolour= -5");
     }
 
     // Text outside the single-byte code page makes the file UTF-8 behind a
@@ -583,6 +697,51 @@ private slots:
         QVERIFY(leggifile(lette, p, utente).riuscito());
         QCOMPARE(lette.testo("luogo"), luogo);
         confronta(imp, lette);
+    }
+
+    // Files as a text editor writes them: UTF-8 without a byte order mark is
+    // read as UTF-8, anything that is not valid UTF-8 in the code page; only
+    // blanks are trimmed, so a no-break space survives a read and a save.
+    void editor_data()
+    {
+        QTest::addColumn<QByteArray>("byte");  // the place line's value as stored
+        QTest::addColumn<QString>("luogo");
+        QTest::addColumn<bool>("identico");    // read and saved again, byte for byte
+        QTest::newRow("UTF-8 senza BOM") << QByteArray("S\xC3\xA3o Paulo \xE2\x80\x93 S\xC3\xA9")
+                                         << QStringLiteral("S\u00e3o Paulo \u2013 S\u00e9") << false;
+        QTest::newRow("pagina a un byte") << QByteArray("Citt\xE0") << QStringLiteral("Citt\u00e0") << true;
+        QTest::newRow("spazio indivisibile") << QByteArray("Roma\xA0") << QStringLiteral("Roma\u00a0") << true;
+        QTest::newRow("spazio indivisibile UTF-8") << QByteArray("\xC2\xA0Roma")
+                                                   << QStringLiteral("\u00a0Roma") << false;
+        QTest::newRow("spazi e tabulazioni") << QByteArray("\t Roma \t") << QStringLiteral("Roma") << false;
+    }
+    void editor()
+    {
+        QFETCH(QByteArray, byte);
+        QFETCH(QString, luogo);
+        QFETCH(bool, identico);
+        Impostazioni imp;
+        caricaavvio(imp);
+        InterlocutoreRegistrato utente;
+        const QString p = percorso("editor.nrd");
+        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QByteArray dati = leggi(p);
+        dati.replace("localit\xE0= Venezia - San Marco\r\n", "localit\xE0= " + byte + "\r\n");
+        if (!identico)  // an editor writes the whole file in UTF-8
+            dati = QString::fromLatin1(dati).toUtf8().replace(QString::fromLatin1(byte).toUtf8(), byte);
+        scrivi(p, dati);
+
+        Impostazioni lette;
+        QVERIFY(leggifile(lette, p, utente).riuscito());
+        QCOMPARE(lette.testo("luogo"), luogo);
+        const QString copia = percorso("copia.nrd");
+        QVERIFY(scrivifile(lette, copia, utente).riuscito());
+        if (identico)
+            QCOMPARE(leggi(copia), dati);
+        Impostazioni ancora;
+        QVERIFY(leggifile(ancora, copia, utente).riuscito());
+        confronta(lette, ancora);
+        QVERIFY(utente.voci.isEmpty());
     }
 
     // Paths that are not regular files, and files that vanish or hit a size
@@ -633,17 +792,7 @@ private slots:
         InterlocutoreRegistrato utente;
         EsitoFile esito;
         if (preparazione == "limit") {
-            // The limit binds only while the write runs; the signal it would
-            // send is ignored, so the write itself must fail.
-            rlimit vecchio{};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-            rlimit basso = vecchio;
-            basso.rlim_cur = 1024;
-            const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &basso), 0);
-            esito = scrivifile(imp, p, utente);
-            setrlimit(RLIMIT_FSIZE, &vecchio);
-            std::signal(SIGXFSZ, segnale);
+            esito = conlimitefile([&] { return scrivifile(imp, p, utente); });
         } else {
             esito = scrittura ? scrivifile(imp, p, utente) : leggifile(imp, p, utente);
         }

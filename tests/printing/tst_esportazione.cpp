@@ -179,7 +179,7 @@ private slots:
         const auto o = opzioni(cartella.filePath(u"dial.svg"_qs), 30);
         const Esportazione e = esportaavvio(o, [](Impostazioni& imp) {
             for (const char* campo : {"carnord", "cuocar", "cargiorni", "legcar"})
-                imp.impostacarattere(campo, scelto);
+                imp.impostacarattere(Impostazioni::id(campo), scelto);
         });
         QCOMPARE(e.stato, 0);
         QFile svg(o.percorso);

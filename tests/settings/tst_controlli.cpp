@@ -297,16 +297,10 @@ private slots:
         QCOMPARE(e.fuoco, fuoco.isEmpty() ? -1 : campo(fuoco));
         QCOMPARE(imp.modificato(), modificato);
 
-        // A stop shows the culprit's tab; the coordinate check leaves a
-        // coordinates tab already shown alone.
-        if (superato) {
-            QCOMPARE(richieste.size(), 0);
-            QCOMPARE(imp.tab(), tabiniziale);
-        } else {
-            QCOMPARE(imp.tab(), tab);
-            const bool coordinate = attesi.last().section(QChar('+'), 0, 0).toInt() < 250;
-            QCOMPARE(richieste.size(), coordinate && tabiniziale == 0 ? 0 : 1);
-        }
+        // The outcome is the one report of a stop's tab: the checks request
+        // no tab of their own, for the coordinates as for the data.
+        QCOMPARE(richieste.size(), 0);
+        QCOMPARE(imp.tab(), tabiniziale);
 
         // Only a Yes to the tropics question changes the goniometer extent.
         const bool cambiata = attesi.contains("256+257") && risposte.endsWith('y');

@@ -49,7 +49,7 @@ private slots:
         QSignalSpy salva(&imp, &Impostazioni::abilitasalva);
         QSignalSpy valori(&imp, &Impostazioni::valorecambiato);
         const QByteArray n = nome.toLatin1();
-        const Rif campo(n.constData(), indice);
+        const Rif campo(Impostazioni::id(n.constData(), indice));
         switch (Impostazioni::descrizione(campo).tipo) {
         case Tipo::testo: QVERIFY(imp.impostatesto(campo, QStringLiteral("3"))); break;
         case Tipo::lista: QVERIFY(imp.impostariga(campo, 2)); break;
@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, abilitante);
         QFETCH(int, altra);
         const QByteArray n = principale.toLatin1();
-        const Rif p(n.constData(), 0), s(n.constData(), 1);
+        const Rif p(Impostazioni::id(n.constData(), 0)), s(Impostazioni::id(n.constData(), 1));
         Impostazioni imp;
         caricaavvio(imp);
         QVERIFY(imp.abilitato(s));
@@ -160,12 +160,13 @@ private slots:
         QCOMPARE(imp.righe("gmt").at(20), QStringLiteral("-03.30"));
     }
 
+    // The limits bind typing only: code sets any text as it stands.
     void limititesto_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("valore");
-        QTest::addColumn<bool>("accettato");
+        QTest::addColumn<bool>("digitabile");
         QTest::newRow("tre cifre longitudine") << "longitudine" << 0 << "180" << true;
         QTest::newRow("quattro cifre longitudine") << "longitudine" << 0 << "1800" << false;
         QTest::newRow("tre cifre latitudine") << "latitudine" << 0 << "100" << false;
@@ -179,14 +180,14 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(int, indice);
         QFETCH(QString, valore);
-        QFETCH(bool, accettato);
+        QFETCH(bool, digitabile);
         Impostazioni imp;
         caricaavvio(imp);
         const QByteArray n = nome.toLatin1();
-        const Rif campo(n.constData(), indice);
-        const QString prima = imp.testo(campo);
-        QCOMPARE(imp.impostatesto(campo, valore), accettato);
-        QCOMPARE(imp.testo(campo), accettato ? valore : prima);
+        const Rif campo(Impostazioni::id(n.constData(), indice));
+        QCOMPARE(Impostazioni::testodigitabile(campo, valore), digitabile);
+        QVERIFY(imp.impostatesto(campo, valore));
+        QCOMPARE(imp.testo(campo), valore);
     }
 
     void righefuori()

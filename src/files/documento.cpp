@@ -1,0 +1,254 @@
+#include "files/documento.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <array>
+
+#include "files/filedati.h"
+#include "files/predefiniti.h"
+#include "resources/testi.h"
+
+namespace tavo {
+namespace {
+
+constexpr int testosalvacambiamenti = 282;  // "Save changes ?"
+constexpr int titolosalva = 283;            // "SAVE AS"
+constexpr int titoloapri = 242;             // "Open", shown upper-cased
+constexpr int tipotesto = 338;              // "text", the file type's description
+constexpr int orizzontale = 251, verticale = 252;
+
+// The translated lists whose selection a language switch keeps, main
+// frequencies before their secondary lists: choosing a main frequency
+// resets the secondary one.
+const std::array<Rif, 15>& listetradotte()
+{
+    static const std::array<Rif, 15> liste{
+        Rif("tipogon"),      Rif("spesnord"),     Rif("cuof", 0),      Rif("cuon", 0), Rif("cuos", 0),
+        Rif("cuof", 1),      Rif("cuon", 1),      Rif("cuos", 1),      Rif("cuos", 2), Rif("giornif", 0),
+        Rif("giornin"),      Rif("giornis", 0),   Rif("giornif", 1),   Rif("giornis", 1), Rif("partenza"),
+    };
+    return liste;
+}
+
+// A defaults file that is not ours is kept for the user to look at, under a
+// name the program never reads.
+void mettidaparte(const QString& percorso)
+{
+    const QString dapparte = percorso + QLatin1String(".invalid");
+    QFile::remove(dapparte);
+    QFile::rename(percorso, dapparte);
+}
+
+}  // namespace
+
+DialogoFile dialogosalva()
+{
+    return {testo(titolosalva), testo(tipotesto) + QLatin1String(" (*.nrd)"), QStringLiteral("nrd")};
+}
+
+DialogoFile dialogoapri()
+{
+    return {testo(titoloapri).toUpper(), testo(tipotesto) + QLatin1String(" (*.nrd)"), QStringLiteral("nrd")};
+}
+
+int linguadisistema()
+{
+    return QLocale::system().language() == QLocale::Italian ? italiano : inglese;
+}
+
+Documento::Documento(Impostazioni& imp, Interlocutore& utente, QObject* parent)
+    : QObject(parent), imp_(imp), utente_(utente)
+{
+    // "(new)" is a text of the table: it follows the language.
+    connect(&avvisolingua(), &AvvisoLingua::linguacambiata, this, [this] {
+        if (nuovo())
+            emit nomecambiato(nome());
+    });
+}
+
+QString Documento::nome() const { return nuovo() ? testo(testonuovo) : percorso_; }
+
+void Documento::impostapercorso(const QString& percorso)
+{
+    const QString prima = nome();
+    percorso_ = percorso;
+    if (nome() != prima)
+        emit nomecambiato(nome());
+}
+
+// The settings now match the document: the flag and the Save items cleared.
+void Documento::pulisci()
+{
+    imp_.impostamodificato(false);
+    imp_.impostasalvabile(false);
+}
+
+bool Documento::scrivi(const QString& percorso)
+{
+    const EsitoFile esito = scrivifile(imp_, percorso, utente_);
+    if (!esito.riuscito())
+        return false;
+    impostapercorso(esito.percorso);
+    imp_.impostasalvabile(false);
+    return true;
+}
+
+// Reads a file into the settings; on success tells which lines could not be
+// taken. The document's name is the caller's business.
+bool Documento::leggi(const QString& percorso)
+{
+    const EsitoFile esito = leggifile(imp_, percorso, utente_);
+    if (!esito.riuscito())
+        return false;
+    segnalascartate(utente_, esito);
+    return true;
+}
+
+bool Documento::avvia()
+{
+    impostalingua(nessunalingua);
+    const QString predefiniti = percorsopredefiniti();
+    bool letto = false;
+    if (QFileInfo::exists(predefiniti)) {
+        // With no language set, the reader refuses a foreign file without a word.
+        const EsitoFile esito = leggifile(imp_, predefiniti, utente_);
+        letto = esito.riuscito();
+        if (letto)
+            segnalascartate(utente_, esito);
+        else if (esito.stato == EsitoFile::rifiutato)
+            mettidaparte(predefiniti);
+    }
+    if (!letto) {
+        int scelta = utente_.sceglilingua();
+        if (scelta == nessunalingua)
+            scelta = linguadisistema();
+        impostalingua(scelta);
+        caricaavvio(imp_);
+    }
+    impostapercorso({});
+    pulisci();
+    return letto;
+}
+
+bool Documento::chiudi()
+{
+    if (!salvacambiamenti())
+        return false;
+    aggiornapredefiniti(preparapredefiniti(), utente_);
+    return true;
+}
+
+bool Documento::salvacambiamenti()
+{
+    if (!imp_.modificato())
+        return true;
+    switch (utente_.chiedisinoannulla(QString(), testo(testosalvacambiamenti))) {
+    case Risposta::annulla:
+        return false;
+    case Risposta::no:
+        pulisci();
+        return true;
+    case Risposta::si:
+        break;
+    }
+    return salvadocumento();
+}
+
+QString Documento::sceglinome() { return utente_.sceglifilesalva(dialogosalva()); }
+
+bool Documento::nuovodocumento()
+{
+    if (!salvacambiamenti())
+        return false;
+    const QString predefiniti = percorsopredefiniti();
+    if (QFileInfo::exists(predefiniti)) {
+        if (!leggi(predefiniti))
+            return false;
+    } else {
+        caricaavvio(imp_);
+    }
+    pulisci();
+    impostapercorso({});
+    return true;
+}
+
+bool Documento::apridocumento()
+{
+    if (!salvacambiamenti())
+        return false;
+    const QString percorso = utente_.sceglifileapri(dialogoapri());
+    return !percorso.isEmpty() && aprifile(percorso);
+}
+
+bool Documento::aprifile(const QString& percorso)
+{
+    if (!leggi(percorso))
+        return false;
+    impostapercorso(percorso);
+    pulisci();
+    return true;
+}
+
+bool Documento::salvadocumento()
+{
+    const QString percorso = nuovo() ? sceglinome() : percorso_;
+    return !percorso.isEmpty() && scrivi(percorso);
+}
+
+bool Documento::salvaconnome()
+{
+    const QString percorso = sceglinome();
+    return !percorso.isEmpty() && scrivi(percorso);
+}
+
+bool Documento::salvapredefinito()
+{
+    // The writer clears the changed flag; the Save items stay as they are.
+    return scrivifile(imp_, preparapredefiniti(), utente_).riuscito();
+}
+
+bool Documento::caricavaloriavvio()
+{
+    if (!salvacambiamenti())
+        return false;
+    caricaavvio(imp_);
+    pulisci();
+    impostapercorso({});
+    return true;
+}
+
+bool Documento::cambialingua()
+{
+    if (!salvacambiamenti())
+        return false;
+    const int vecchia = lingua();
+    int scelta = utente_.sceglilingua();
+    if (scelta == nessunalingua)
+        scelta = vecchia;
+    if (scelta == vecchia)
+        return false;
+
+    std::array<int, 15> righe{};
+    const auto& liste = listetradotte();
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        righe[i] = imp_.riga(liste[i]);
+    const Rif orientamento("dimp", 2);
+    const QString vecchioorientamento = imp_.testo(orientamento);
+
+    // The windows re-caption and refill their lists while they hear this.
+    impostalingua(scelta);
+
+    // The rows correspond one to one in every language: the same index is
+    // the same choice, whatever a refilled list did meanwhile.
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        imp_.impostariga(liste[i], righe[i]);
+    for (int n : {orizzontale, verticale})
+        if (vecchioorientamento == testo(n, offsetdi(vecchia)))
+            imp_.impostatesto(orientamento, testo(n));
+    // Selecting the lists again counts as an edit, even where nothing moved.
+    imp_.segnamodificato();
+    return true;
+}
+
+}  // namespace tavo

@@ -1,0 +1,34 @@
+#pragma once
+// The real dialogs behind the interface for talking to the user: Qt's message
+// boxes, file, colour and font dialogs, the language window and the beep.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "settings/interlocutore.h"
+
+namespace tavo {
+
+class InterlocutoreFinestre : public Interlocutore {
+public:
+    // Dialogs open over `genitore` (the main window), or over the active
+    // window when there is none.
+    explicit InterlocutoreFinestre(QWidget* genitore = nullptr) : genitore_(genitore) {}
+    void impostagenitore(QWidget* genitore) { genitore_ = genitore; }
+
+    void beep() override;
+    void avvisa(const QString& titolo, const QString& testo, Icona icona) override;
+    bool chiedi(const QString& titolo, const QString& testo) override;
+    Risposta chiedisinoannulla(const QString& titolo, const QString& testo) override;
+    QString sceglifileapri(const DialogoFile& dialogo) override;
+    QString sceglifilesalva(const DialogoFile& dialogo) override;
+    std::optional<int> sceglicolore(int attuale) override;
+    std::optional<QFont> sceglicarattere(const QFont& attuale) override;
+    int sceglilingua() override;
+
+private:
+    QWidget* genitore() const;
+    QPointer<QWidget> genitore_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,540 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPainter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "files/documento.h"
+#include "files/filedati.h"
+#include "files/predefiniti.h"
+#include "gui/campi.h"
+#include "gui/lingua.h"
+#include "gui/parametri.h"
+#include "gui/principale.h"
+#include "resources/testi.h"
+#include "settings/controlli.h"
+#include "settings/impostazioni.h"
+#include "settings/interlocutore.h"
+
+using namespace tavo;
+
+namespace {
+
+// The program as a user meets it after a first start in English.
+struct Programma {
+    Impostazioni imp;
+    InterlocutoreRegistrato utente;
+    Documento documento{imp, utente};
+    FinestraPrincipale finestra{documento, utente};
+
+    Programma()
+    {
+        utente.lingue << inglese;
+        finestra.show();
+        finestra.avvia();
+    }
+    FinestraParametri* bus() const { return finestra.parametri(); }
+    template <typename T = QWidget>
+    T* w(const char* nome, int indice = -1) const
+    {
+        return qobject_cast<T*>(bus()->controllo(Impostazioni::id(nome, indice)));
+    }
+    QAction* azione(const char* nome) const { return bus()->azione(QLatin1String(nome)); }
+    int beep() const
+    {
+        return int(std::count_if(utente.voci.begin(), utente.voci.end(),
+                                 [](const auto& v) { return v.tipo == InterlocutoreRegistrato::Voce::beep; }));
+    }
+    int domande() const
+    {
+        return int(std::count_if(utente.voci.begin(), utente.voci.end(),
+                                 [](const auto& v) { return v.tipo == InterlocutoreRegistrato::Voce::domanda; }));
+    }
+};
+
+// A user's choice of row `riga` with the keyboard.
+void scegliriga(QComboBox* c, int riga)
+{
+    QTest::keyClick(c, Qt::Key_Home);
+    for (int i = 0; i < riga; ++i)
+        QTest::keyClick(c, Qt::Key_Down);
+    QCOMPARE(c->currentIndex(), riga);
+}
+
+QRgb colorein(const QImage& img, double x, double y)
+{
+    return img.pixel(int(x * img.width()), int(y * img.height()));
+}
+
+}  // namespace
+
+class TestFinestre : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Programma> p;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        impostalingua(nessunalingua);
+        QFile::remove(percorsopredefiniti());
+        p = std::make_unique<Programma>();
+    }
+    void cleanup() { p.reset(); }
+
+    void avvio()
+    {
+        QCOMPARE(p->finestra.windowTitle(), QStringLiteral("TAVO.EXE 1.1"));
+        QVERIFY(p->bus()->isVisible());
+        QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(new)"));
+        QVERIFY(!p->azione("azsalva")->isEnabled());
+        QVERIFY(!p->imp.modificato());
+        QCOMPARE(p->w<QLineEdit>("luogo")->text(), QStringLiteral("Venezia - San Marco"));
+        QCOMPARE(p->w<QComboBox>("gmt")->count(), 30);
+        QCOMPARE(p->w<QComboBox>("gmt")->itemText(29), QStringLiteral("-12.00"));
+        QCOMPARE(p->w<QLabel>("dimp", 0)->text(), QStringLiteral("210"));
+        QCOMPARE(p->w<QLabel>("dimp", 2)->text(), QStringLiteral("vertical"));
+        for (const char* n : {"azbussola", "azapridisegno", "azstampabussola"})
+            QVERIFY2(!p->azione(n)->isEnabled(), n);
+    }
+
+    // Every field has its control, named after it; every menu item is there.
+    void nomi()
+    {
+        for (const auto& d : Impostazioni::campi()) {
+            QString nome = QString::fromLatin1(d.nome.data(), qsizetype(d.nome.size()));
+            if (d.indice >= 0)
+                nome += QStringLiteral("_%1").arg(d.indice);
+            QWidget* w = p->bus()->findChild<QWidget*>(nome);
+            QVERIFY2(w, qPrintable(nome));
+            QCOMPARE(w, p->bus()->controllo(Impostazioni::id(d.nome, d.indice)));
+        }
+        for (const char* n : {"aznuovo", "azapri", "azsalva", "azsalvanome", "azpredefinito", "azcaricaavvio",
+                              "azstampante", "azabc", "azesci", "aztabcoordinate", "aztabore", "aztabgiorni",
+                              "aztabdimensioni", "aztablegenda", "azapridisegno", "azbussola",
+                              "azstampabussola", "aztavo"})
+            QVERIFY2(p->bus()->findChild<QAction*>(QLatin1String(n)), n);
+        QVERIFY(p->bus()->findChild<QTabWidget*>(QStringLiteral("schedario")));
+        QCOMPARE(p->azione("azapri")->text(), QStringLiteral("&Open..."));
+        QCOMPARE(p->azione("azsalvanome")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+        QCOMPARE(p->azione("aztablegenda")->shortcut(), QKeySequence(QStringLiteral("Ctrl+5")));
+    }
+
+    // Typing into a digit field: a digit passes, anything else beeps.
+    void filtrocifre_data()
+    {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<int>("beep");
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << "67" << 0;
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << "6" << 1;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "6" << 1;
+        QTest::newRow("point") << int(Qt::Key_Period) << "." << "6" << 1;
+        QTest::newRow("blank") << int(Qt::Key_Space) << " " << "6" << 1;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << "" << 0;
+    }
+    void filtrocifre()
+    {
+        QFETCH(int, tasto);
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        QFETCH(int, beep);
+        auto* orai = p->w<QLineEdit>("orai");
+        orai->setCursorPosition(1);
+        QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, testo);
+        QApplication::sendEvent(orai, &premuto);
+        QCOMPARE(orai->text(), atteso);
+        QCOMPARE(p->imp.testo("orai"), atteso);
+        QCOMPARE(p->beep(), beep);
+    }
+
+    void apostrofo()
+    {
+        auto* luogo = p->w<QLineEdit>("luogo");
+        luogo->clear();
+        QTest::keyClicks(luogo, QStringLiteral("Ca\" d\"Oro"));
+        QCOMPARE(luogo->text(), QStringLiteral("Ca' d'Oro"));
+        QCOMPARE(p->imp.testo("luogo"), QStringLiteral("Ca' d'Oro"));
+        QCOMPARE(p->beep(), 0);
+    }
+
+    // Maximum lengths bind typing; a longer value from a file shows whole
+    // and can be shortened.
+    void lunghezza()
+    {
+        auto* mar = p->w<QLineEdit>("mar", 0);
+        mar->setCursorPosition(2);
+        QTest::keyClick(mar, Qt::Key_7);
+        QCOMPARE(mar->text(), QStringLiteral("15"));
+        mar->selectAll();
+        QTest::keyClick(mar, Qt::Key_7);
+        QCOMPARE(p->imp.testo({"mar", 0}), QStringLiteral("7"));
+
+        p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
+        auto* lat = p->w<QLineEdit>("latitudine", 0);
+        QCOMPARE(lat->text(), QStringLiteral("100"));
+        lat->setCursorPosition(3);
+        QTest::keyClick(lat, Qt::Key_5);
+        QCOMPARE(lat->text(), QStringLiteral("100"));
+        QTest::keyClick(lat, Qt::Key_Backspace);
+        QCOMPARE(lat->text(), QStringLiteral("10"));
+        QCOMPARE(p->imp.testo({"latitudine", 0}), QStringLiteral("10"));
+
+        // Pasting is held to the same rules as typing.
+        for (const auto& [incollato, atteso] : {std::pair{"4x", "10"}, {"123", "10"}, {"44", "44"}}) {
+            lat->selectAll();
+            QApplication::clipboard()->setText(QLatin1String(incollato));
+            lat->paste();
+            QCOMPARE(lat->text(), QLatin1String(atteso));
+            QCOMPARE(p->imp.testo({"latitudine", 0}), QLatin1String(atteso));
+        }
+    }
+
+    // Focus selects the whole text, so typing replaces it.
+    void selezione()
+    {
+        p->finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p->finestra));
+        p->bus()->schedario()->setCurrentIndex(3);
+        auto* circint = p->w<QLineEdit>("circint");
+        circint->setFocus(Qt::TabFocusReason);
+        QCOMPARE(circint->selectedText(), QStringLiteral("40"));
+        QTest::keyClick(circint, Qt::Key_3);
+        QCOMPARE(p->imp.testo("circint"), QStringLiteral("3"));
+
+        auto* circest = p->w<QLineEdit>("circest");
+        QTest::mouseClick(circest, Qt::LeftButton, {}, QPoint(4, circest->height() / 2));
+        QTRY_COMPARE(circest->selectedText(), QStringLiteral("95"));
+    }
+
+    void abilitazione()
+    {
+        auto *cuof0 = p->w<QComboBox>("cuof", 0), *cuof1 = p->w<QComboBox>("cuof", 1);
+        scegliriga(cuof1, 3);
+        scegliriga(cuof0, 2);
+        QVERIFY(!cuof1->isEnabled());
+        QCOMPARE(cuof1->currentIndex(), 0);
+        scegliriga(cuof0, 1);
+        QVERIFY(cuof1->isEnabled());
+        QCOMPARE(cuof1->currentIndex(), 0);
+
+        auto *giornif0 = p->w<QComboBox>("giornif", 0), *giornif1 = p->w<QComboBox>("giornif", 1);
+        scegliriga(giornif1, 2);
+        scegliriga(giornif0, 2);
+        QVERIFY(!giornif1->isEnabled());
+        QCOMPARE(giornif1->currentIndex(), 0);
+        // A language switch refills the lists and changes no enabled state.
+        p->utente.lingue << italiano;
+        p->azione("azabc")->trigger();
+        QVERIFY(!giornif1->isEnabled());
+        QCOMPARE(giornif0->currentText(), QStringLiteral("ogni tre mesi"));
+    }
+
+    // Which user edits mark the settings changed and enable Save.
+    void modifiche_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<bool>("segna");
+        QTest::newRow("luogo") << "luogo" << -1 << true;
+        QTest::newRow("longitudine(2)") << "longitudine" << 2 << true;
+        QTest::newRow("posmesi(1)") << "posmesi" << 1 << true;
+        QTest::newRow("gmt") << "gmt" << -1 << true;
+        QTest::newRow("tipogon") << "tipogon" << -1 << true;
+        QTest::newRow("cuof(0)") << "cuof" << 0 << true;
+        QTest::newRow("partenza") << "partenza" << -1 << true;
+        QTest::newRow("emis(1)") << "emis" << 1 << true;
+        QTest::newRow("emis(3)") << "emis" << 3 << true;
+        QTest::newRow("mesesu(1)") << "mesesu" << 1 << true;
+        QTest::newRow("soloindici") << "soloindici" << -1 << true;
+        QTest::newRow("stampa(0)") << "stampa" << 0 << true;
+        QTest::newRow("leg(4)") << "leg" << 4 << true;
+        QTest::newRow("estensione(2)") << "estensione" << 2 << false;
+        QTest::newRow("posiz(1)") << "posiz" << 1 << false;
+        QTest::newRow("posizleg(2)") << "posizleg" << 2 << false;
+        QTest::newRow("autocar") << "autocar" << -1 << false;
+    }
+    void modifiche()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, indice);
+        QFETCH(bool, segna);
+        const QByteArray n = nome.toLatin1();
+        const int id = Impostazioni::id(n.constData(), indice);
+        QWidget* w = p->bus()->controllo(id);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_1);
+            QCOMPARE(p->imp.testo(id), QStringLiteral("1"));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            scegliriga(c, 2);
+            QCOMPARE(p->imp.riga(id), 2);
+        } else {
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            const bool prima = b->isChecked();
+            b->click();
+            QCOMPARE(b->isChecked(), qobject_cast<QRadioButton*>(w) ? true : !prima);
+        }
+        QCOMPARE(p->imp.modificato(), segna);
+        QCOMPARE(p->azione("azsalva")->isEnabled(), segna);
+    }
+
+    // Colour cancel changes nothing; font cancel keeps the string but marks.
+    void coloriecaratteri()
+    {
+        auto* colnord = p->w<Campione>("colnord");
+        p->utente.colori << std::nullopt;
+        colnord->click();
+        QCOMPARE(p->imp.colore("colnord"), colori::rosso);
+        QVERIFY(!p->imp.modificato());
+        p->utente.colori << 0x123456;
+        colnord->click();
+        QCOMPARE(p->imp.colore("colnord"), 0x123456);
+        QVERIFY(p->imp.modificato());
+
+        p->imp.impostamodificato(false);
+        auto* cuocar = p->w<CampoCarattere>("cuocar");
+        p->utente.caratteri << std::nullopt;
+        cuocar->click();
+        QCOMPARE(cuocar->text(), QStringLiteral("Arial, 10"));
+        QVERIFY(p->imp.modificato());
+
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSizeF(10);
+        arial.setBold(true);
+        p->utente.caratteri << arial;
+        cuocar->click();
+        QCOMPARE(p->imp.carattere("cuocar"), QStringLiteral("Arial, 10, B"));
+        QCOMPARE(cuocar->text(), QStringLiteral("Arial, 10, B"));
+    }
+
+    // The Calculations menu's tick follows its own items only.
+    void spuntaschede()
+    {
+        p->azione("aztablegenda")->trigger();
+        QCOMPARE(p->bus()->schedario()->currentIndex(), 4);
+        p->bus()->schedario()->setCurrentIndex(0);
+        for (const char* n : {"aztabcoordinate", "aztabore", "aztabgiorni", "aztabdimensioni"})
+            QVERIFY2(!p->azione(n)->isChecked(), n);
+        QVERIFY(p->azione("aztablegenda")->isChecked());
+    }
+
+    // Captions and list rows flip with the language and back; selections
+    // and a path caption stay.
+    void cambiolingua()
+    {
+        scegliriga(p->w<QComboBox>("cuof", 0), 2);
+        p->imp.impostamodificato(false);
+        p->utente.lingue << italiano << inglese;
+        p->azione("azabc")->trigger();
+        QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(nuovo)"));
+        QCOMPARE(p->bus()->schedario()->tabText(0), QStringLiteral("coordinate"));
+        QCOMPARE(p->azione("aznuovo")->text(), QStringLiteral("&Nuovo"));
+        QCOMPARE(p->w<QComboBox>("cuof", 0)->currentText(), QStringLiteral("ogni due ore"));
+        QCOMPARE(p->w<QLabel>("dimp", 2)->text(), QStringLiteral("verticale"));
+        QCOMPARE(p->w<QRadioButton>("estensione", 1)->text(),
+                 QStringLiteral("necessario e sufficiente (min. 90° E e 90° W)"));
+        QCOMPARE(p->finestra.windowTitle(), QStringLiteral("TAVO.EXE 1.1"));
+
+        p->utente.risposte3 << Risposta::no;  // the switch counted the settings changed
+        p->azione("azabc")->trigger();
+        QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(new)"));
+        QCOMPARE(p->bus()->schedario()->tabText(4), QStringLiteral("notes"));
+        QCOMPARE(p->w<QComboBox>("cuof", 0)->currentText(), QStringLiteral("every 2 hours"));
+        QCOMPARE(p->w<QComboBox>("gmt")->currentText(), QStringLiteral("+01.00"));
+        QCOMPARE(p->w<QCheckBox>("leg", 4)->text(), QStringLiteral("GMT"));
+    }
+
+    // The File menu reaches the document: Save of a new document asks a
+    // name, Open shows a file's values as they stand, a file that is not
+    // ours changes nothing.
+    void comandifile()
+    {
+        QTemporaryDir cartella;
+        const QString nrd = cartella.filePath(QStringLiteral("venezia.nrd"));
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("x"));
+        QVERIFY(p->azione("azsalva")->isEnabled());
+        p->utente.file << nrd;
+        p->azione("azsalva")->trigger();
+        QCOMPARE(p->bus()->windowTitle(), nrd);
+        QVERIFY(!p->azione("azsalva")->isEnabled());
+
+        p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
+        const QString lontano = cartella.filePath(QStringLiteral("lontano.nrd"));
+        QVERIFY(scrivifile(p->imp, lontano, p->utente).riuscito());
+        p->azione("azcaricaavvio")->trigger();
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("45"));
+        QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(new)"));
+        p->utente.file << lontano;
+        p->azione("azapri")->trigger();
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("100"));
+        QCOMPARE(p->bus()->windowTitle(), lontano);
+
+        const QString estraneo = cartella.filePath(QStringLiteral("estraneo.nrd"));
+        QFile f(estraneo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a parameter file\r\n");
+        f.close();
+        const qsizetype messaggi = p->utente.testi().size();
+        p->utente.file << estraneo;
+        p->azione("azapri")->trigger();
+        QCOMPARE(p->utente.testi().size(), messaggi + 1);
+        QCOMPARE(p->bus()->windowTitle(), lontano);
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("100"));
+    }
+
+    // A stopped check puts the window on the culprit's tab and field.
+    void esito()
+    {
+        p->finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p->finestra));
+        p->bus()->schedario()->setCurrentIndex(4);
+        const int mar = Impostazioni::id("mar", 2);
+        p->bus()->mostraesito({false, 3, mar});
+        QCOMPARE(p->bus()->schedario()->currentIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), p->bus()->controllo(mar));
+    }
+
+    // Closing the frame directly asks once; Cancel keeps the program running.
+    void chiusura()
+    {
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("x"));
+        p->utente.risposte3 << Risposta::annulla;
+        QVERIFY(!p->finestra.close());
+        QVERIFY(p->finestra.isVisible());
+        QCOMPARE(p->domande(), 1);
+        QVERIFY(p->imp.modificato());
+
+        // Closing the parameter window is Exit: the program asks, and goes
+        // on with its window after Cancel.
+        p->utente.risposte3 << Risposta::annulla;
+        QVERIFY(!p->bus()->close());
+        QVERIFY(p->bus()->isVisible());
+        QCOMPARE(p->domande(), 2);
+
+        // Exit leads to the same close request, with one prompt.
+        p->utente.risposte3 << Risposta::no;
+        p->azione("azesci")->trigger();
+        QVERIFY(!p->finestra.isVisible());
+        QCOMPARE(p->domande(), 3);
+    }
+
+    // The language window: a click on flag k chooses language k + 1; closing
+    // it chooses nothing.
+    void finestralingua_data()
+    {
+        QTest::addColumn<int>("bandiera");
+        QTest::addColumn<int>("lingua");
+        QTest::newRow("Italian") << 0 << italiano;
+        QTest::newRow("British") << 1 << inglese;
+        QTest::newRow("French") << 2 << francese;
+        QTest::newRow("closed") << -1 << nessunalingua;
+    }
+    void finestralingua()
+    {
+        QFETCH(int, bandiera);
+        QFETCH(int, lingua);
+        FinestraLingua abc;
+        QCOMPARE(abc.windowTitle(), QStringLiteral("ABC - TAVO.EXE 1.1"));
+        abc.show();
+        if (bandiera < 0) {
+            abc.close();
+        } else {
+            auto* b = abc.findChild<Bandiera*>(QStringLiteral("bandiera_%1").arg(bandiera));
+            QVERIFY(b->isEnabled());
+            b->click();
+        }
+        QCOMPARE(abc.scelta(), lingua);
+        QVERIFY(!abc.isVisible());
+    }
+
+    // The flags' colours stand where they belong at any scale.
+    void bandiere_data()
+    {
+        QTest::addColumn<int>("lato");
+        QTest::newRow("small") << 30;
+        QTest::newRow("large") << 600;
+    }
+    void bandiere()
+    {
+        QFETCH(int, lato);
+        const auto disegna = [lato](int indice, double proporzione) {
+            QImage img(int(lato * proporzione), lato, QImage::Format_RGB32);
+            img.fill(Qt::black);
+            QPainter p(&img);
+            disegnabandiera(p, indice, img.rect());
+            return img;
+        };
+        const QImage italia = disegna(0, 1.5), regno = disegna(1, 2.0), francia = disegna(2, 1.5);
+        QCOMPARE(colorein(italia, 0.15, 0.5), qRgb(0x00, 0x92, 0x46));
+        QCOMPARE(colorein(italia, 0.5, 0.5), qRgb(0xFF, 0xFF, 0xFF));
+        QCOMPARE(colorein(italia, 0.85, 0.5), qRgb(0xCE, 0x2B, 0x37));
+        QCOMPARE(colorein(francia, 0.15, 0.5), qRgb(0x00, 0x55, 0xA4));
+        QCOMPARE(colorein(regno, 0.5, 0.5), qRgb(0xC8, 0x10, 0x2E));  // the cross
+        QCOMPARE(colorein(regno, 0.3, 0.1), qRgb(0x01, 0x21, 0x69));   // blue field
+        QCOMPARE(colorein(regno, 0.2, 0.36), qRgb(0xFF, 0xFF, 0xFF));  // the cross's border
+    }
+
+    // Without a display the windows cannot open: one message, status 1.
+    void senzadisplay_data()
+    {
+        QTest::addColumn<QByteArray>("piattaforma");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("manca");
+        QTest::newRow("nothing") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("X") << QByteArray() << QByteArray(":0") << QByteArray() << false;
+        QTest::newRow("wayland") << QByteArray() << QByteArray() << QByteArray("wayland-0") << false;
+        QTest::newRow("xcb without X") << QByteArray("xcb") << QByteArray() << QByteArray("wayland-0") << true;
+        QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray() << false;
+    }
+    void senzadisplay()
+    {
+        QFETCH(QByteArray, piattaforma);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(bool, manca);
+        const QByteArray vecchia = qgetenv("QT_QPA_PLATFORM");
+        const auto imposta = [](const char* nome, const QByteArray& valore) {
+            valore.isEmpty() ? qunsetenv(nome) : qputenv(nome, valore);
+        };
+        imposta("QT_QPA_PLATFORM", piattaforma);
+        imposta("DISPLAY", display);
+        imposta("WAYLAND_DISPLAY", wayland);
+        const bool risultato = !mancadisplay().isEmpty();
+        qputenv("QT_QPA_PLATFORM", vecchia);
+        QCOMPARE(risultato, manca);
+
+        if (QTest::currentDataTag() == QLatin1String("nothing")) {
+            QProcess tavo;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            for (const char* n : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                ambiente.remove(QLatin1String(n));
+            tavo.setProcessEnvironment(ambiente);
+            // Alone or with a file to open: both need the windows.
+            for (const QStringList& argomenti : {QStringList(), QStringList{"dial.nrd"}}) {
+                tavo.start(QStringLiteral(TAVO_ESEGUIBILE), argomenti);
+                QVERIFY(tavo.waitForFinished(20000));
+                QCOMPARE(tavo.exitStatus(), QProcess::NormalExit);
+                QCOMPARE(tavo.exitCode(), 1);
+                QVERIFY(tavo.readAllStandardError().contains("no display"));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestFinestre)
+#include "tst_finestre.moc"
