@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-  fonts-liberation libbenchmark-dev
+  fonts-liberation libbenchmark-dev libdxflib-dev
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "files/filedati.h"
 #include "files/righe.h"
 #include "printing/carta.h"
+#include "printing/dxf.h"
 #include "printing/stampabussola.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
@@ -18,7 +19,7 @@ namespace tavo {
 
 namespace {
 
-enum class Formato { pdf, svg, png };
+enum class Formato { pdf, svg, png, dxf, csv };
 
 enum class Resa { fatta, fallita, nonfinita, memoria };
 
@@ -26,14 +27,20 @@ enum class Resa { fatta, fallita, nonfinita, memoria };
 // cannot open the device, the pass did not complete, or a primitive was left
 // out for a coordinate that was not finite.
 Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
-             const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false)
+             const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false,
+             Avanzamento* avanzamento = nullptr, Risultato* risultato = nullptr)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return Resa::fallita;
     if (smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const Risultato r = stampabussola(pittore, imp, paginacarta(valori), opzioni.data, utente);
+    Pagina pagina = paginacarta(valori);
+    pagina.barrascala = opzioni.barrascala;
+    pagina.aloni = opzioni.aloni;
+    const Risultato r = stampabussola(pittore, imp, pagina, opzioni.data, utente, avanzamento);
+    if (risultato)
+        *risultato = r;
     if (!pittore.end() || !r.completato)
         return Resa::fallita;
     return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
@@ -82,6 +89,20 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
             return Resa::fallita;
         return resa;
     }
+    case Formato::dxf:
+    case Formato::csv: {
+        // The pass paints on a device that keeps its vectors, and names its
+        // groups to it; both files come from what it kept.
+        DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
+        Risultato r;
+        const Resa resa = disegna(vettoriale, imp, valori, opzioni, utente, false, &vettoriale, &r);
+        if (resa != Resa::fatta)
+            return resa;
+        const Vettori v = vettoriale.vettori(r.centro);
+        const QByteArray dati =
+            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, imp.valoriluogo().latitudine >= 0);
+        return uscita.write(dati) == dati.size() ? Resa::fatta : Resa::fallita;
+    }
     }
     return Resa::fallita;
 }
@@ -102,6 +123,10 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         formato = Formato::svg;
     else if (estensione == QLatin1String("png"))
         formato = Formato::png;
+    else if (estensione == QLatin1String("dxf"))
+        formato = Formato::dxf;
+    else if (estensione == QLatin1String("csv"))
+        formato = Formato::csv;
     else {
         errori << testo(testi::tipouscita).arg(opzioni.percorso) << Qt::endl;
         return 2;
@@ -132,7 +157,9 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
 
-    const ValoriPagina valori = leggipagina(*carta, opzioni.orizzontale, opzioni.risoluzione);
+    const bool vettori = formato == Formato::dxf || formato == Formato::csv;
+    const ValoriPagina valori =
+        leggipagina(*carta, opzioni.orizzontale, vettori ? risoluzionevettori : opzioni.risoluzione);
     if (formato == Formato::png && byteimmagine(valori.pixel) > immaginemassima) {
         const auto mega = [](qint64 n) { return QString::number((n + (1 << 20) - 1) >> 20); };
         errori << testo(testi::immaginetroppogrande)
@@ -165,7 +192,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
     case Resa::fatta:
         break;
     case Resa::fallita:
-        errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(opzioni.risoluzione).arg(opzioni.carta)
+        errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(valori.risoluzione).arg(opzioni.carta)
                << Qt::endl;
         return 1;
     case Resa::memoria:
