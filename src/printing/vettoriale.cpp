@@ -24,45 +24,50 @@ double giro(double a)
     return a;
 }
 
-// The circle through three points, or nothing when they are in line.
-std::optional<std::pair<QPointF, double>> cerchiopertre(QPointF a, QPointF b, QPointF c)
+// Where Qt puts the point of a circle of radius r about the origin at angle
+// a (degrees counterclockwise on the device, y down): on its curves, which
+// stray from the circle by up to 3e-4 of the radius.
+QPointF puntoqt(double r, double a)
 {
-    const double d = 2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
-    const double scala = std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y()), 1.0});
-    if (std::abs(d) < 1e-12 * scala * scala) return std::nullopt;
-    const double a2 = a.x() * a.x() + a.y() * a.y(), b2 = b.x() * b.x() + b.y() * b.y(),
-                 c2 = c.x() * c.x() + c.y() * c.y();
-    const QPointF centro((a2 * (b.y() - c.y()) + b2 * (c.y() - a.y()) + c2 * (a.y() - b.y())) / d,
-                         (a2 * (c.x() - b.x()) + b2 * (a.x() - c.x()) + c2 * (b.x() - a.x())) / d);
-    return std::pair{centro, std::hypot(a.x() - centro.x(), a.y() - centro.y())};
+    QPainterPath p;
+    p.arcMoveTo(QRectF(-r, -r, 2 * r, 2 * r), a);
+    return p.currentPosition();
 }
 
-QPointF bezier(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t)
+double angolo(QPointF p) { return std::atan2(-p.y(), p.x()) * gradi; }
+
+// The radius and angle (degrees) whose point Qt puts at `p`, about the
+// origin: a few corrections from the point's own radius and angle.
+std::pair<double, double> raggioangolo(QPointF p)
 {
-    const double u = 1 - t;
-    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+    double r = std::hypot(p.x(), p.y()), a = angolo(p);
+    for (int i = 0; i < 4 && r > 0; ++i) {
+        const QPointF q = puntoqt(r, a);
+        r *= std::hypot(p.x(), p.y()) / std::hypot(q.x(), q.y());
+        a += giro((angolo(p) - angolo(q)) / gradi) * gradi;
+    }
+    return {r, a};
 }
 
-// The arc a path of cubic curves stands for, when every point of it lies on
-// one circle: the primitives draw circle pieces that way. Device coordinates
-// in, angles counterclockwise with y up.
-std::optional<ArcoVettoriale> riconosciarco(const QPainterPath& percorso)
+// The arc about the needle `centro` that a stroked path stands for: the
+// primitives draw every piece of circle as Qt's curves about the dial
+// centre, each ending where Qt puts the point of its angle. Device
+// coordinates in; angles counterclockwise with y up, in degrees. Nothing
+// when the path is anything else.
+std::optional<ArcoVettoriale> riconosciarco(const QPainterPath& percorso, QPointF centro)
 {
-    std::vector<QPointF> campioni;  // on the path, y up
+    std::vector<QPointF> estremi;  // about the centre, device axes
     bool curve = false;
-    const auto su = [](QPointF p) { return QPointF(p.x(), -p.y()); };
     for (int i = 0; i < percorso.elementCount(); ++i) {
         const QPainterPath::Element e = percorso.elementAt(i);
+        const QPointF p = QPointF(e) - centro;
         if (e.isMoveTo()) {
             if (i != 0) return std::nullopt;  // one piece only
-            campioni.push_back(su(e));
+            estremi.push_back(p);
         } else if (e.isLineTo()) {
-            if (su(e) != campioni.back()) return std::nullopt;
+            if (p != estremi.back()) return std::nullopt;
         } else if (e.isCurveTo() && i + 2 < percorso.elementCount()) {
-            const QPointF p0 = campioni.back();
-            const QPointF p1 = su(e), p2 = su(percorso.elementAt(i + 1)), p3 = su(percorso.elementAt(i + 2));
-            campioni.push_back(bezier(p0, p1, p2, p3, 0.5));
-            campioni.push_back(p3);
+            estremi.push_back(QPointF(percorso.elementAt(i + 2)) - centro);
             curve = true;
             i += 2;
         } else {
@@ -70,33 +75,26 @@ std::optional<ArcoVettoriale> riconosciarco(const QPainterPath& percorso)
         }
     }
     if (!curve) return std::nullopt;
-    const std::size_t n = campioni.size();
-    const bool chiuso = campioni.front() == campioni.back();
-    const auto cerchio = chiuso ? cerchiopertre(campioni[0], campioni[n / 3], campioni[2 * n / 3])
-                                : cerchiopertre(campioni[0], campioni[n / 2], campioni[n - 1]);
-    if (!cerchio) return std::nullopt;
-    const auto [centro, raggio] = *cerchio;
-    double ampiezza = 0;
-    double prima = std::atan2(campioni[0].y() - centro.y(), campioni[0].x() - centro.x());
-    const double inizio = prima;
-    for (const QPointF& p : campioni) {
-        if (std::abs(std::hypot(p.x() - centro.x(), p.y() - centro.y()) - raggio) > 1e-6 * raggio) return std::nullopt;
-        const double a = std::atan2(p.y() - centro.y(), p.x() - centro.x());
-        ampiezza += giro(a - prima);
+    const auto [raggio, inizio] = raggioangolo(estremi.front());
+    if (!(raggio > 0)) return std::nullopt;
+    double ampiezza = 0, prima = inizio;
+    for (const QPointF& p : estremi) {
+        const auto [r, a] = raggioangolo(p);
+        if (std::abs(r - raggio) > 1e-9 * raggio) return std::nullopt;
+        ampiezza += giro((a - prima) / gradi) * gradi;
         prima = a;
     }
     ArcoVettoriale arco;
-    arco.centro = QPointF(centro.x(), -centro.y());
     arco.raggio = raggio;
-    if (std::abs(ampiezza) >= 2 * std::numbers::pi - 1e-9) {
+    if (std::abs(ampiezza) >= 360 - 1e-9) {
         arco.inizio = 0;
         arco.fine = 360;
         return arco;
     }
-    // Clockwise pieces are kept as the same piece run counterclockwise.
+    // A clockwise piece is kept as the same piece run counterclockwise.
     const double da = ampiezza >= 0 ? inizio : prima;
-    arco.inizio = std::fmod(da * gradi + 360, 360);
-    arco.fine = arco.inizio + std::abs(ampiezza) * gradi;
+    arco.inizio = std::fmod(std::fmod(da, 360) + 360, 360);
+    arco.fine = arco.inizio + std::abs(ampiezza);
     return arco;
 }
 
@@ -107,6 +105,11 @@ public:
     MotoreVettoriale() : QPaintEngine(AllFeatures) {}
 
     Vettori registrati;  // device pixels
+    // Stroked paths, device pixels: arcs about the needle once it is known.
+    struct Percorso : Appartenenza {
+        QPainterPath percorso;
+    };
+    std::vector<Percorso> percorsi;
     Strato strato = Strato::nord;
     int chiave = 0;
 
@@ -139,14 +142,8 @@ public:
     void drawPath(const QPainterPath& percorso) override
     {
         if (!visibile()) return;  // a fill
-        const QPainterPath p = trasformazione_.map(percorso);
-        if (auto arco = riconosciarco(p)) {
-            static_cast<Appartenenza&>(*arco) = appartenenza();
-            registrati.archi.push_back(*arco);
-            continua_ = false;
-            return;
-        }
-        for (const QPolygonF& parte : p.toSubpathPolygons()) traccia(parte);
+        percorsi.push_back({appartenenza(), trasformazione_.map(percorso)});
+        continua_ = false;
     }
     void drawTextItem(const QPointF& base, const QTextItem& testo) override
     {
@@ -223,6 +220,20 @@ Vettori DispositivoVettoriale::vettori(QPointF centro) const
     const double k = 25.4 / dpi_;
     const auto mm = [&](QPointF p) { return QPointF((p.x() - centro.x()) * k, (centro.y() - p.y()) * k); };
     Vettori v = motore_->registrati;
+    for (const MotoreVettoriale::Percorso& p : motore_->percorsi) {
+        if (auto arco = riconosciarco(p.percorso, centro)) {
+            static_cast<Appartenenza&>(*arco) = p;
+            arco->centro = centro;
+            v.archi.push_back(*arco);
+            continue;
+        }
+        for (const QPolygonF& parte : p.percorso.toSubpathPolygons()) {
+            TrattoVettoriale t;
+            static_cast<Appartenenza&>(t) = p;
+            t.punti = parte;
+            v.tratti.push_back(std::move(t));
+        }
+    }
     for (TrattoVettoriale& t : v.tratti)
         for (QPointF& p : t.punti) p = mm(p);
     for (ArcoVettoriale& a : v.archi) {
