@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "esportazioni.h"
 #include "printing/barrascala.h"
 #include "printing/carta.h"
 #include "printing/esportazione.h"
@@ -48,31 +49,7 @@ Carta passo(Registratore& dispositivo, int dpi, bool barra)
     return c;
 }
 
-int esportaavvio(const OpzioniEsportazione& o, QStringList* messaggi = nullptr)
-{
-    Impostazioni imp;
-    caricaavvio(imp);
-    InterlocutoreRegistrato utente;
-    QString errori;
-    QTextStream flusso(&errori);
-    const int stato = esporta(imp, o, utente, flusso);
-    if (messaggi) *messaggi = utente.testi();
-    return stato;
-}
-
-OpzioniEsportazione opzioni(const QString& percorso)
-{
-    OpzioniEsportazione o;
-    o.percorso = percorso;
-    o.data = oggi;
-    return o;
-}
-
-QString leggi(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+QString leggitesto(const QString& percorso) { return QString::fromUtf8(leggi(percorso)); }
 
 // What an SVG holds: its strokes (tag and geometry), its texts with their
 // anchors and sizes, and the white fills (bounding boxes) that come before
@@ -205,8 +182,8 @@ private slots:
         QTemporaryDir cartella;
         OpzioniEsportazione o = opzioni(cartella.filePath(u"dial.svg"_qs));
         o.barrascala = true;
-        QCOMPARE(esportaavvio(o), 0);
-        const QString testo = leggi(o.percorso);
+        QCOMPARE(esportaavvio(o).stato, 0);
+        const QString testo = leggitesto(o.percorso);
         const Svg s = leggisvg(testo);
         QVERIFY(s.mmperunita > 0);
         // The last polyline of three points is the bar's.
@@ -266,10 +243,10 @@ private slots:
         OpzioniEsportazione o = opzioni(cartella.filePath(u"dial.svg"_qs));
         o.carta = u"120x120"_qs;
         o.barrascala = true;
-        QStringList messaggi;
-        QCOMPARE(esportaavvio(o, &messaggi), 0);
-        QVERIFY(messaggi.join(u'\n').contains(testo(testi::barrasenzaposto)));
-        QVERIFY(!leggi(o.percorso).contains(u">100 mm<"_qs));
+        const Esportazione e = esportaavvio(o);
+        QCOMPARE(e.stato, 0);
+        QVERIFY(e.messaggi.join(u'\n').contains(testo(testi::barrasenzaposto)));
+        QVERIFY(!leggitesto(o.percorso).contains(u">100 mm<"_qs));
     }
 
     // With halos every stroke of the SVG is still there, unchanged, and every
@@ -279,12 +256,12 @@ private slots:
     {
         QTemporaryDir cartella;
         OpzioniEsportazione o = opzioni(cartella.filePath(u"semplice.svg"_qs));
-        QCOMPARE(esportaavvio(o), 0);
-        const Svg semplice = leggisvg(leggi(o.percorso));
+        QCOMPARE(esportaavvio(o).stato, 0);
+        const Svg semplice = leggisvg(leggitesto(o.percorso));
         o.percorso = cartella.filePath(u"aloni.svg"_qs);
         o.aloni = true;
-        QCOMPARE(esportaavvio(o), 0);
-        const Svg aloni = leggisvg(leggi(o.percorso));
+        QCOMPARE(esportaavvio(o).stato, 0);
+        const Svg aloni = leggisvg(leggitesto(o.percorso));
 
         QVERIFY(semplice.aloni.empty());
         QVERIFY(semplice.tratti.size() > 100);

@@ -15,6 +15,7 @@
 #include <dl_dxf.h>
 
 #include "drawing/geometria.h"
+#include "esportazioni.h"
 #include "drawing/primitive.h"
 #include "printing/carta.h"
 #include "printing/dxf.h"
@@ -95,28 +96,6 @@ Impianto impianto()
     return i;
 }
 
-int esportaavvio(const QString& percorso, QString* errori = nullptr)
-{
-    Impostazioni imp;
-    caricaavvio(imp);
-    OpzioniEsportazione o;
-    o.percorso = percorso;
-    o.data = oggi;
-    InterlocutoreRegistrato utente;
-    QString testoerrori;
-    QTextStream flusso(&testoerrori);
-    const int stato = esporta(imp, o, utente, flusso);
-    flusso.flush();
-    if (errori) *errori = testoerrori;
-    return stato;
-}
-
-QByteArray leggi(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class TestDxf : public QObject {
@@ -132,9 +111,9 @@ private slots:
     {
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(u"dial.dxf"_qs);
-        QString errori;
-        QCOMPARE(esportaavvio(percorso, &errori), 0);
-        QVERIFY2(errori.isEmpty(), qPrintable(errori));
+        const Esportazione e = esportaavvio(opzioni(percorso));
+        QCOMPARE(e.stato, 0);
+        QVERIFY2(e.errori.isEmpty() && e.messaggi.isEmpty(), qPrintable(e.errori + e.messaggi.join(u'\n')));
         std::istringstream flusso(leggi(percorso).toStdString());
         Letto l;
         DL_Dxf lettore;
@@ -203,7 +182,7 @@ private slots:
         impostalingua(tavo::francese);
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(u"cadran.dxf"_qs);
-        QCOMPARE(esportaavvio(percorso), 0);
+        QCOMPARE(esportaavvio(opzioni(percorso)).stato, 0);
         const QByteArray dati = leggi(percorso);
         QVERIFY(dati.contains("\r\ngoniom\\U+00E8tre\r\n"));
         QVERIFY(std::all_of(dati.begin(), dati.end(), [](char c) { return c > 0; }));
@@ -218,7 +197,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(u"dial.csv"_qs);
-        QCOMPARE(esportaavvio(percorso), 0);
+        QCOMPARE(esportaavvio(opzioni(percorso)).stato, 0);
         QLocale::setDefault(QLocale::c());
         const QStringList righe = QString::fromUtf8(leggi(percorso)).split(u"\r\n"_qs, Qt::SkipEmptyParts);
         QVERIFY(righe.size() > 100);
