@@ -355,6 +355,9 @@ constexpr Testo aggiunti[] = {
     {1098, u"linea oraria secondaria", u"secondary hour line", u"ligne horaire secondaire"},
     {1099, u"cerchio di data principale", u"main date circle", u"cercle de date principal"},
     {1100, u"cerchio di data intermedio", u"intermediate date circle", u"cercle de date intermédiaire"},
+    {1101, u"Software libero sotto la GNU GPL, versione 3 o successiva; senza alcuna garanzia.",
+     u"Free software under the GNU GPL, version 3 or later; it comes with no warranty.",
+     u"Logiciel libre sous la GNU GPL, version 3 ou ultérieure ; sans aucune garantie."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

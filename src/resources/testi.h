@@ -75,6 +75,8 @@ inline constexpr int lineaprincipale = 1097;
 inline constexpr int lineasecondaria = 1098;
 inline constexpr int cerchioprincipale = 1099;
 inline constexpr int cerchiointermedio = 1100;
+// The about window's distribution notice.
+inline constexpr int licenza = 1101;
 }  // namespace testi
 
 struct Testo {
