@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-  fonts-liberation libbenchmark-dev libdxflib-dev
+  fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
 )
 
 missing=()

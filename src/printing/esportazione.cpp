@@ -11,6 +11,7 @@
 #include "files/righe.h"
 #include "printing/carta.h"
 #include "printing/dxf.h"
+#include "printing/png.h"
 #include "printing/stampabussola.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
@@ -85,7 +86,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
         const Resa resa = disegna(immagine, imp, valori, opzioni, utente, true);
-        if (resa == Resa::fatta && !immagine.save(&uscita, "PNG"))
+        if (resa == Resa::fatta && !scrivipng(immagine, uscita))
             return Resa::fallita;
         return resa;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,9 @@ namespace tavo {
 namespace {
 
 constexpr double pi = std::numbers::pi;
+
+// Counted once a call (a batch, an iteration), so that threads rarely meet here.
+std::atomic<unsigned long long> valutazioni{0};
 
 // Degrees to radians and back.
 constexpr double radianti(double angolo) { return angolo * pi / 180.0; }
@@ -89,6 +93,7 @@ struct Elementi {
 // the sun referred to 1900 January 0.5, the equation of the centre, the
 // nutation in longitude and the classical series for the equation of time.
 Elementi elementi(const Luogo& luogo, std::chrono::year_month_day inizio, int giorno, double tc) {
+    valutazioni.fetch_add(1, std::memory_order_relaxed);
     const double t0 = secoli(giornogiuliano(inizio, giorno, tc, luogo.fuso));
     const auto [l, m, eps, e, omega] = medi(t0);
     const double y = tang(eps / 2.0) * tang(eps / 2.0);
@@ -153,6 +158,8 @@ Sole calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, int g
     return {azimutsegnato(a, t, luogo.latitudine), t, el.declinazione, el.equazionetempo, 1};
 }
 
+unsigned long long valutazionisole() { return valutazioni.load(); }
+
 bool solealto(double latitudine, const Sole& sole) {
     const double x = cosenoorizzonte(sing(latitudine), cosg(latitudine), std::sin(sole.declinazione),
                                      std::cos(sole.declinazione));
@@ -162,6 +169,7 @@ bool solealto(double latitudine, const Sole& sole) {
 void calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, std::span<const Istante> istanti,
                    std::span<Sole> soli, std::span<bool> alti) {
     vettori::pulisci();
+    valutazioni.fetch_add(istanti.size(), std::memory_order_relaxed);
     // Once for the whole batch.
     const double giorno0 = giornogiulianodata(inizio);
     const double sinlat = sing(luogo.latitudine);

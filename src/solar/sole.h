@@ -39,6 +39,11 @@ void calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, std::
 // hour angle within that of sunrise.
 bool solealto(double latitudine, const Sole& sole);
 
+// Evaluations of the sun's elements made so far by this process (one per
+// instant of calcolaazimut, one per pass of calcolaalbatramonto's
+// iteration): what a pass costs, for the benchmarks.
+unsigned long long valutazionisole();
+
 // Sunrise (segno -1) or sunset (segno +1) of the day `giorno` days after
 // `inizio`, found by iteration from the seed tc/tm (k = fuso - longitude/15);
 // tc and tm are updated to the event's clock and mean times.

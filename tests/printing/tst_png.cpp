@@ -1,0 +1,111 @@
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <random>
+
+#include "drawing/lavori.h"
+#include "printing/png.h"
+
+using namespace tavo;
+
+namespace {
+
+// Pixels that every filter meets: noise, flat runs, lines and text.
+QImage prova(int w, int h, QImage::Format formato)
+{
+    QImage immagine(w, h, formato);
+    std::mt19937 caso(w * 7919 + h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool rumore = (x + y) % 3 == 0;
+            immagine.setPixelColor(x, y, rumore ? QColor::fromRgb(int(caso() & 0xFF), int(caso() & 0xFF), int(caso() & 0xFF),
+                                                                  int(caso() & 0xFF))
+                                                : QColor(Qt::white));
+        }
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::blue, 2));
+    p.drawLine(0, 0, w, h);
+    p.drawText(QPointF(2, h / 2.0), QStringLiteral("XII"));
+    p.end();
+    immagine.setDotsPerMeterX(11811);
+    immagine.setDotsPerMeterY(5906);
+    return immagine;
+}
+
+// A device that takes `limite` bytes, then refuses.
+class Pieno : public QIODevice {
+public:
+    explicit Pieno(qint64 limite) : limite_(limite) { open(WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 n) override
+    {
+        if (scritti_ + n > limite_) return -1;
+        scritti_ += n;
+        return n;
+    }
+
+private:
+    qint64 limite_;
+    qint64 scritti_ = 0;
+};
+
+}  // namespace
+
+class TestPng : public QObject {
+    Q_OBJECT
+private slots:
+    // Read back by Qt pixel for pixel, with the resolution, on one core or
+    // several, and the same bytes either way.
+    void ritorno_data()
+    {
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("altezza");
+        QTest::addColumn<bool>("alfa");
+        QTest::newRow("one pixel") << 1 << 1 << false;
+        QTest::newRow("fewer rows than bands") << 5 << 3 << false;
+        QTest::newRow("a page strip") << 301 << 257 << false;
+        QTest::newRow("with alpha") << 64 << 40 << true;
+    }
+    void ritorno()
+    {
+        QFETCH(int, larghezza);
+        QFETCH(int, altezza);
+        QFETCH(bool, alfa);
+        const QImage immagine = prova(larghezza, altezza, alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        QByteArray dati[2];
+        for (int calcolatori : {1, 3}) {
+            impostacalcolatori(calcolatori);
+            QBuffer b(&dati[calcolatori > 1]);
+            b.open(QIODevice::WriteOnly);
+            QVERIFY(scrivipng(immagine, b));
+        }
+        impostacalcolatori(0);
+        QCOMPARE(dati[1], dati[0]);
+        QImage letta;
+        QVERIFY(letta.loadFromData(dati[0], "PNG"));
+        QCOMPARE(letta.size(), immagine.size());
+        QCOMPARE(letta.hasAlphaChannel(), alfa);
+        QCOMPARE(letta.dotsPerMeterX(), 11811);
+        QCOMPARE(letta.dotsPerMeterY(), 5906);
+        const QImage::Format f = alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        QCOMPARE(letta.convertToFormat(f), immagine.convertToFormat(f));
+    }
+
+    // A device that stops taking bytes fails the write, wherever it stops.
+    void rifiuto()
+    {
+        const QImage immagine = prova(301, 257, QImage::Format_RGB32);
+        QVERIFY(!scrivipng(QImage(), *new Pieno(1 << 20)));
+        for (qint64 limite : {0, 10, 60, 5000}) {
+            Pieno d(limite);
+            QVERIFY2(!scrivipng(immagine, d), qPrintable(QString::number(limite)));
+        }
+    }
+};
+
+QTEST_MAIN(TestPng)
+#include "tst_png.moc"
