@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Idempotent: when
 # everything is present it only runs dpkg-query and returns.
+#   scripts/install-deps.sh           the build, the program and the tests
+#   scripts/install-deps.sh --clang   also clang with its sanitizer and fuzzer
+#                                     runtimes (scripts/sanitize.sh, scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -8,6 +11,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
   fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
 )
+for arg in "$@"; do
+  case "$arg" in
+    # llvm-14 brings llvm-symbolizer, which turns sanitizer reports into file:line.
+    --clang) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+    *) echo "usage: $0 [--clang]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -255,10 +255,11 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
     case F::oraminuti:
         if (v.isEmpty())
             return true;
-        if (v.size() < 3)
+        // "H MM"; an empty hour leaves "MM" alone once the line is trimmed.
+        if (v.size() < 2)
             return false;
         imp.impostatesto(rif(r, 1), v.right(2).trimmed());
-        imp.impostatesto(rif(r, 0), v.left(v.size() - 3));
+        imp.impostatesto(rif(r, 0), v.left(std::max<qsizetype>(v.size() - 3, 0)));
         return true;
     }
     return true;

@@ -598,6 +598,11 @@ private slots:
                                       << "posmesi" << 0 << "9" << false;
         QTest::newRow("minuti dei mesi") << QByteArray("hour related to months printing position= 9 05")
                                          << "posmesi" << 1 << "05" << false;
+        // The writer's line for an empty hour: only the minutes are left.
+        QTest::newRow("ora dei mesi vuota") << QByteArray("hour related to months printing position=  05")
+                                            << "posmesi" << 0 << "" << false;
+        QTest::newRow("minuti senza ora") << QByteArray("hour related to months printing position=  05")
+                                          << "posmesi" << 1 << "05" << false;
         QTest::newRow("cifre con lettera") << QByteArray("size percent of inner circle= 4a") << "circint" << -1
                                            << "4a" << false;
         QTest::newRow("ora negativa") << QByteArray("ending hour= -1") << "orai" << -1 << "-1" << false;
