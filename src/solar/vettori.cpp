@@ -2,37 +2,23 @@
 
 #include <cmath>
 
-#if defined(TAVO_MVEC) && defined(__x86_64__)
-#include <immintrin.h>
-#define TAVO_VETTORI_X86 1
-#endif
+#include "solar/mvec.h"
 
 namespace tavo::vettori {
 namespace {
 
-#ifdef TAVO_VETTORI_X86
-
-extern "C" {
-// glibc's vector maths: four doubles in AVX2 registers, two in SSE registers.
-__m256d _ZGVdN4v_sin(__m256d);
-__m256d _ZGVdN4v_cos(__m256d);
-__m256d _ZGVdN4v_tan(__m256d);
-__m256d _ZGVdN4v_asin(__m256d);
-__m256d _ZGVdN4v_acos(__m256d);
-__m256d _ZGVdN4v_atan(__m256d);
-__m128d _ZGVbN2v_sin(__m128d);
-__m128d _ZGVbN2v_cos(__m128d);
-__m128d _ZGVbN2v_tan(__m128d);
-__m128d _ZGVbN2v_asin(__m128d);
-__m128d _ZGVbN2v_acos(__m128d);
-__m128d _ZGVbN2v_atan(__m128d);
-}
+#ifdef TAVO_MVEC_X86
 
 // Asked once, on first use: static initialisers may run before the
 // processor's features have been read.
 bool haavx2()
 {
     static const bool si = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return si;
+}
+bool hafma()
+{
+    static const bool si = (__builtin_cpu_init(), __builtin_cpu_supports("fma"));
     return si;
 }
 bool haavx()
@@ -85,9 +71,18 @@ TAVO_FUNZIONE(arcoseno, asin)
 TAVO_FUNZIONE(arcocoseno, acos)
 TAVO_FUNZIONE(arcotangente, atan)
 
+bool largo()
+{
+#ifdef TAVO_MVEC_X86
+    return haavx2() && hafma();
+#else
+    return false;
+#endif
+}
+
 void pulisci()
 {
-#ifdef TAVO_VETTORI_X86
+#ifdef TAVO_MVEC_X86
     if (haavx()) azzera();
 #endif
 }

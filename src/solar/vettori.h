@@ -17,6 +17,10 @@ void arcoseno(const double* x, double* y, int n);
 void arcocoseno(const double* x, double* y, int n);
 void arcotangente(const double* x, double* y, int n);
 
+// Whether the processor runs the four-wide build of the batch (AVX2 and FMA,
+// with glibc's vector maths present).
+bool largo();
+
 // After wide vector code (Qt's raster drawing, for one) the upper halves of
 // the vector registers may be left in use; on some processors every scalar
 // floating-point instruction then runs several times slower. Clearing them

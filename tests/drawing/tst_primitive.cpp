@@ -1,6 +1,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
+#include <limits>
 
 #include "drawing/primitive.h"
 #include "registratore.h"
@@ -169,6 +170,47 @@ private slots:
         QCOMPARE(l[4].penna.color(), QColor(Qt::green));
         // Dial y up: (10, 0) is right of the centre, on the device row of the centre.
         QCOMPARE(l[0].linea, QLineF(50, 50, 60, 50));
+    }
+
+    // A run: one stroke with round joins when solid; segment by segment when
+    // patterned or when a point is not finite (only the segments it touches
+    // are refused, and counted).
+    void tratto_data()
+    {
+        QTest::addColumn<int>("stile");
+        QTest::addColumn<bool>("finito");
+        QTest::addColumn<int>("polilinee");
+        QTest::addColumn<int>("linee");
+        QTest::addColumn<int>("scartati");
+        QTest::newRow("solid") << 5 << true << 1 << 0 << 0;
+        QTest::newRow("dashed") << 1 << true << 0 << 3 << 0;
+        QTest::newRow("solid, a point at infinity") << 5 << false << 0 << 1 << 2;
+    }
+    void tratto()
+    {
+        QFETCH(int, stile);
+        QFETCH(bool, finito);
+        QFETCH(int, polilinee);
+        QFETCH(int, linee);
+        QFETCH(int, scartati);
+        Registratore r(100, 100);
+        QPainter p(&r);
+        Pennino penna(p, {50, 50});
+        const double y = finito ? 10 : std::numeric_limits<double>::infinity();
+        penna.tracciatratto(QPolygonF{{0, 0}, {10, 0}, {10, y}, {20, 20}}, stile, 0x0000FF);
+        p.end();
+        QCOMPARE(int(r.motore.polilinee.size()), polilinee);
+        QCOMPARE(int(r.motore.linee.size()), linee);
+        QCOMPARE(penna.scartati(), scartati);
+        if (polilinee) {
+            const auto& t = r.motore.polilinee[0];
+            QCOMPARE(t.punti, (QPolygonF{{50, 50}, {60, 50}, {60, 40}, {70, 30}}));
+            QCOMPARE(t.penna.joinStyle(), Qt::RoundJoin);
+            QCOMPARE(t.penna.capStyle(), Qt::RoundCap);
+            QCOMPARE(t.penna.widthF(), 2.0);
+            QCOMPARE(t.penna.color(), QColor(Qt::red));
+        }
+        if (linee) QCOMPARE(r.motore.linee[0].linea, QLineF(50, 50, 60, 50));
     }
 
     // Arcs keep their angles (no whole sixteenths of a degree) and run
