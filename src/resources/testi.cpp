@@ -370,6 +370,12 @@ constexpr Testo aggiunti[] = {
     {1101, u"Software libero sotto la GNU GPL, versione 3 o successiva; senza alcuna garanzia.",
      u"Free software under the GNU GPL, version 3 or later; it comes with no warranty.",
      u"Logiciel libre sous la GNU GPL, version 3 ou ultérieure ; sans aucune garantie."},
+    {1102, u"Barra di scala di 100 mm sul foglio", u"100 mm scale bar on the sheet", u"Barre d'échelle de 100 mm sur la feuille"},
+    {1103, u"Etichette leggibili sul foglio", u"Clear labels on the sheet", u"Étiquettes lisibles sur la feuille"},
+    {1104, u"Esporta", u"Export", u"Exporter"},
+    {1105, u"PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF, disegno in mm (*.dxf);;CSV, direzioni delle ombre (*.csv)",
+     u"PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF, drawing in mm (*.dxf);;CSV, shadow directions (*.csv)",
+     u"PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF, dessin en mm (*.dxf);;CSV, directions des ombres (*.csv)"},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

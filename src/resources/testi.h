@@ -82,6 +82,11 @@ inline constexpr int cerchioprincipale = 1099;
 inline constexpr int cerchiointermedio = 1100;
 // The about window's distribution notice.
 inline constexpr int licenza = 1101;
+// The drawing window's sheet items and export.
+inline constexpr int vocebarrascala = 1102;
+inline constexpr int voceetichettechiare = 1103;
+inline constexpr int voceesporta = 1104;
+inline constexpr int filtroesporta = 1105;
 }  // namespace testi
 
 struct Testo {
