@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
-  fonts-liberation libbenchmark-dev zlib1g-dev
+  fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
   # The print-queue test: a private CUPS scheduler with a cups-pdf queue, and
   # the tools that read the PDF it writes. The test starts its own scheduler;
   # the machine's printing set-up is left alone.

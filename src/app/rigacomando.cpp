@@ -63,7 +63,10 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                    QStringLiteral("Show what each line of a settings file accepts, in the chosen "
                                                   "language."));
     const QCommandLineOption esportazione(QStringLiteral("export"),
-                                          QStringLiteral("Draw the dial into a .pdf, .svg or .png file."),
+                                          QStringLiteral("Draw the dial into a .pdf, .svg, .png or .dxf file (the DXF "
+                                                         "in millimetres about the needle, one layer per kind of "
+                                                         "element), or write its table of shadow directions "
+                                                         "into a .csv file."),
                                           QStringLiteral("file"));
     const QCommandLineOption data(QStringLiteral("date"),
                                   QStringLiteral("Date of the year cycle and of the notes (default: today)."),
@@ -74,9 +77,17 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
                                    QStringLiteral("name"));
     const QCommandLineOption orizzontale(QStringLiteral("landscape"), QStringLiteral("Landscape orientation."));
     const QCommandLineOption risoluzione(QStringLiteral("resolution"),
-                                        QStringLiteral("Dots per inch (default: 300)."), QStringLiteral("dpi"));
+                                        QStringLiteral("Dots per inch (default: 300); a .dxf or .csv is drawn at 2540 whatever it says."), QStringLiteral("dpi"));
     const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
-    parser.addOptions({versione, guida, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, si});
+    const QCommandLineOption barra(QStringLiteral("scale-bar"),
+                                   QStringLiteral("Add a 100 mm bar along each axis, with 10 mm ticks, in a corner "
+                                                  "inside the margins that the dial leaves free, to check the "
+                                                  "print's scale."));
+    const QCommandLineOption chiare(QStringLiteral("clear-labels"),
+                                    QStringLiteral("Paint a thin white halo behind every text, so that labels on "
+                                                   "dense lines stay readable (the lines stay whole underneath)."));
+    parser.addOptions({versione, guida, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, barra,
+                       chiare, si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);
@@ -128,7 +139,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         return rifiutato;
     }
     if (!parser.isSet(esportazione)) {
-        for (const auto& o : {data, carta, orizzontale, risoluzione}) {
+        for (const auto& o : {data, carta, orizzontale, risoluzione, barra, chiare}) {
             if (parser.isSet(o)) {
                 errori << testo(testi::serveexport).arg(o.names().first()) << Qt::endl;
                 return rifiutato;
@@ -158,6 +169,8 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     if (parser.isSet(carta))
         opzioni.carta = parser.value(carta);
     opzioni.orizzontale = parser.isSet(orizzontale);
+    opzioni.barrascala = parser.isSet(barra);
+    opzioni.aloni = parser.isSet(chiare);
 
     // The defaults file is read only when it gives something this run uses:
     // the language when none is asked for, the settings when no file is

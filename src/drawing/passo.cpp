@@ -118,6 +118,7 @@ public:
     void intervallo(int minimo, int massimo) { if (a_) a_->intervallopassi(minimo, massimo); }
     void passo(int v) { if (a_) a_->passo(v); }
     void nascondi() { if (a_) a_->nascondipassi(); }
+    void strato(Strato s, int chiave = 0) { if (a_) a_->strato(s, chiave); }
     // True when the pass must stop here.
     bool punto(bool schermo, bool carta) { return a_ && (carta_ ? carta : schermo) && a_->punto(); }
 
@@ -154,6 +155,7 @@ public:
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
     {
         if (carta_) penna_.impostapixelperpunto((pagina.dpix + pagina.dpiy) / 2 / 72);
+        penna_.impostaaloni(pagina.aloni);
     }
 
     // Draws the whole dial; false when cancelled at a check point.
@@ -225,6 +227,7 @@ bool Pass::esegui(Risultato& r)
     avviacurve();
     if (!lineeore() || !curvediurne() || !cerchidata()) return false;
     etichette();
+    penna_.scrivisospesi();
     c_.generale(100);
     c_.passo(0);
     c_.nascondi();
@@ -233,6 +236,7 @@ bool Pass::esegui(Risultato& r)
 
 void Pass::lineanord()
 {
+    c_.strato(Strato::nord);
     penna_.impostacarattere(v_.carnord, v_.colnord);
     const LettereNord lettere = letterenord(v_.tipogon, nord_);
     const auto linea = [this](double y2, int lettera) {
@@ -249,6 +253,7 @@ void Pass::lineanord()
 
 void Pass::scala()
 {
+    c_.strato(Strato::goniometro);
     const double R = raggio_;
     const LettereNord laterali = letterelaterali(v_.tipogon);
     penna_.scrivitesto(testo(laterali.nord), {-R, 0}, {-0.98 * R, 0});
@@ -327,6 +332,7 @@ bool Pass::lineeore()
         const bool principale = t % 60 == 0;
         const int colore = principale ? v_.cuoc[0] : v_.cuoc[1];
         const int stile = (principale ? v_.cuos[0] : v_.cuos[1]) + 4;
+        c_.strato(principale ? Strato::oreprincipali : Strato::oresecondarie, t);
         const QString numero = penna_.testoora(t, !principale, v_.numeri);
         lavori_->attendi(std::size_t(fatte));
         CurvaOraria& curva = curve_.ore[std::size_t(fatte)];
@@ -350,6 +356,7 @@ bool Pass::curvediurne()
 {
     const int stile = v_.cuos[2] + 4;
     int generale = 60;
+    c_.strato(Strato::curvediurne);
     for (std::size_t j = 0; j < 2; ++j) {
         lavori_->attendi(curve_.ore.size() + j);
         const Tracce& t = curve_.diurne[j];
@@ -376,6 +383,9 @@ bool Pass::cerchidata()
             for (int n = 0; n < curve_.cerchiperinizio[std::size_t(i)]; ++n, ++cerchio) {
                 lavori_->attendi(curve_.ore.size() + 2 + cerchio);
                 const int k = curve_.cerchi[cerchio].principale ? 0 : 1;
+                const auto data = std::chrono::sys_days(q_.ciclo.data(curve_.cerchi[cerchio].giorno));
+                c_.strato(k == 0 ? Strato::cerchiprincipali : Strato::cerchiintermedi,
+                          int(data.time_since_epoch().count()));
                 penna_.impostapenna(v_.giornis[k] + 1);
                 for (const Arco& a : curve_.archi[cerchio])
                     penna_.tracciaarco(a, v_.giornic[k]);
@@ -392,6 +402,7 @@ bool Pass::cerchidata()
 void Pass::etichette()
 {
     if (v_.giornin <= 0) return;
+    c_.strato(Strato::etichette);
     Carattere carattere = v_.cargiorni;
     if (v_.autocar) {
         const double anello = (q_.esterno - q_.interno) / 12;

@@ -11,6 +11,22 @@ class QPainter;
 
 namespace tavo {
 
+// The kinds of element a pass draws. The pass names each group as it starts,
+// so that a device that keeps layers can sort what follows; texts are told
+// apart by the device itself.
+enum class Strato {
+    nord,              // North line, its letters, the cross bar
+    goniometro,        // cardinal letters, scale circle, ticks and numbers
+    oreprincipali,     // one main hour line and its number
+    oresecondarie,     // one secondary hour line and its number
+    curvediurne,       // sunrise and sunset curves
+    cerchiprincipali,  // one main date circle
+    cerchiintermedi,   // one intermediate date circle
+    etichette,         // month labels
+    note,              // the notes block of the paper pass
+    barrascala,        // the scale check of the paper pass
+};
+
 // Progress and cancel of a pass. The pass calls these at its fixed check
 // points; a `punto()` that returns true cancels the pass at that point, and
 // the caller discards the page.
@@ -23,17 +39,24 @@ public:
     virtual void nascondipassi() {}
     // Check point: let pending events run; true when the user cancelled.
     virtual bool punto() { return false; }
+    // A group of elements starts. `chiave` names which one: the minute of the
+    // day of an hour line, the date of a date circle in days since 1970-01-01;
+    // 0 for the other groups.
+    virtual void strato(Strato /*quale*/, int /*chiave*/) {}
 };
 
 enum class Superficie { schermo, carta };
 
-// The device area of one pass, in device pixels.
+// The device area of one pass, in device pixels, and the options of the
+// pass that a window or the command line sets.
 struct Pagina {
     Superficie superficie = Superficie::schermo;
     double larghezza = 0;  // screen: the picture; paper: the printable area
     double altezza = 0;
     double dpix = 96;      // paper: device pixels per inch, for margins in millimetres
     double dpiy = 96;
+    bool aloni = false;       // a thin white halo behind every text, lines kept whole underneath
+    bool barrascala = false;  // paper: a 100 mm bar on each axis in a corner the dial leaves free
 };
 
 struct Risultato {

@@ -270,13 +270,45 @@ QSizeF Pennino::misura(const QString& testo) const
     return {metrica.horizontalAdvance(testo), metrica.height()};
 }
 
+void disegnaalone(QPainter& pittore, QPointF base, const QString& testo, const QFont& font)
+{
+    if (testo.isEmpty()) return;
+    // The outline in the device's own resolution, as the text is drawn.
+    const QFont suldispositivo(font, pittore.device());
+    QPainterPath contorno;
+    contorno.addText(base, suldispositivo, testo);
+    QPainterPathStroker allargato;
+    allargato.setWidth(2 * spessorealone * QFontMetricsF(suldispositivo).height());
+    allargato.setJoinStyle(Qt::RoundJoin);
+    allargato.setCapStyle(Qt::RoundCap);
+    pittore.fillPath(allargato.createStroke(contorno), Qt::white);
+}
+
+void scrivibase(QPainter& pittore, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
+                bool alone)
+{
+    if (alone) disegnaalone(pittore, base, testo, font);
+    pittore.setFont(font);
+    pittore.setPen(colore);
+    pittore.drawText(base, testo);
+}
+
 void Pennino::scrivi(const QString& testo, QPointF altosinistra)
 {
     if (!ammesso({altosinistra.x(), altosinistra.y()})) return;
     const QFontMetricsF metrica(font_, pittore_.device());
-    pittore_.setFont(font_);
-    pittore_.setPen(coloretesto_);
-    pittore_.drawText(QPointF(altosinistra.x(), altosinistra.y() + metrica.ascent()), testo);
+    const QPointF base(altosinistra.x(), altosinistra.y() + metrica.ascent());
+    if (aloni_)
+        sospesi_.push_back({base, testo, font_, coloretesto_});
+    else
+        scrivibase(pittore_, base, testo, font_, coloretesto_, false);
+}
+
+void Pennino::scrivisospesi()
+{
+    for (const Sospeso& s : sospesi_) disegnaalone(pittore_, s.base, s.testo, s.font);
+    for (const Sospeso& s : sospesi_) scrivibase(pittore_, s.base, s.testo, s.font, s.colore, false);
+    sospesi_.clear();
 }
 
 void Pennino::scrivitesto(const QString& testo, QPointF da, QPointF a)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <initializer_list>
+#include <vector>
 #include <QFont>
 #include <QPen>
 #include <QPointF>
@@ -70,6 +71,17 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
 // empty for a run of no length.
 QPolygonF contornotratto(const QPolygonF& linea, double mezza);
 
+// A thin white halo for a text written from `base` (its baseline's left end,
+// device coordinates): the glyphs' outline widened and filled, so that the
+// lines under a text stay whole in vector files and only their look is
+// cleared around the letters.
+void disegnaalone(QPainter& pittore, QPointF base, const QString& testo, const QFont& font);
+// Writes a text from its baseline's left end, over its halo when `alone`.
+void scrivibase(QPainter& pittore, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
+                bool alone);
+// Width of the halo on each side of the glyphs, as a fraction of the text height.
+inline constexpr double spessorealone = 0.08;
+
 // Pen, font and text colour in force during one pass, over one painter.
 // The painter is used in device coordinates; the dial centre maps dial
 // coordinates onto it.
@@ -101,6 +113,12 @@ public:
 
     void impostacarattere(const Carattere& carattere, int colore);
     void impostacoloretesto(int colore) { coloretesto_ = qcolore(colore); }
+    // Texts with a white halo (see disegnaalone): they are held back until
+    // scrivisospesi, so that no line drawn later crosses them.
+    void impostaaloni(bool aloni) { aloni_ = aloni; }
+    // Draws the texts held back: every halo first, then every text, so that
+    // no halo covers a neighbouring label either.
+    void scrivisospesi();
     const QFont& font() const { return font_; }
 
     // Measured size of a text in the current font.
@@ -134,6 +152,14 @@ private:
     int motivo_ = 0;        // pattern in force: style index 0..3
     QFont font_;
     QColor coloretesto_{Qt::black};
+    bool aloni_ = false;
+    struct Sospeso {
+        QPointF base;
+        QString testo;
+        QFont font;
+        QColor colore;
+    };
+    std::vector<Sospeso> sospesi_;
     int scartati_ = 0;
     QPolygonF dispositivo_;  // a run in device coordinates, kept for its storage
 };

@@ -27,6 +27,10 @@ const std::vector<Menu>& menu()
             {"azbussola", 118},
             {"az5", -1},
             {"azstampabussola", 119},
+            {"azesporta", testi::voceesporta, true},
+            {"az7", -1},
+            {"azbarrascala", testi::vocebarrascala, false, {}, true},
+            {"azetichettechiare", testi::voceetichettechiare, false, {}, true},
         }},
         menuinfo(),
     };

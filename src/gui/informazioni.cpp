@@ -32,7 +32,7 @@ FinestraInformazioni::FinestraInformazioni(QWidget* parent) : QDialog(parent)
     riga(testo(236) + QStringLiteral(": Qt %1, C++%2").arg(QLatin1String(QT_VERSION_STR)).arg(__cplusplus / 100 % 100),
          "strumento");
     riga(testo(237) + QStringLiteral(": the TAVO developers"), "crediti");
-    riga(QStringLiteral("Free software: copy and share it unchanged; it comes with no warranty."), "licenza");
+    riga(testo(testi::licenza), "licenza");
     auto* ok = new QPushButton(testo(235), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);

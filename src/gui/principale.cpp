@@ -9,6 +9,10 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtMath>
 
 #include "drawing/passo.h"
 #include "files/documento.h"
@@ -17,6 +21,7 @@
 #include "gui/parametri.h"
 #include "gui/stampa.h"
 #include "gui/stampante.h"
+#include "printing/esportazione.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 
@@ -139,6 +144,73 @@ void FinestraPrincipale::collegamenu(QWidget* finestra)
     comando("azapridisegno", [this] { apridisegno(); });
     comando("azbussola", [this] { comandodisegno(); });
     comando("azstampabussola", [this] { comandostampa(); });
+    comando("azesporta", [this] { comandoesporta(); });
+}
+
+namespace {
+
+// The user's preferences beside the defaults file, written atomically by
+// QSettings; never part of a settings file.
+QString filepreferenze()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferenze.ini");
+}
+bool leggipreferenza(const char* nome)
+{
+    return QSettings(filepreferenze(), QSettings::IniFormat).value(QLatin1String(nome), false).toBool();
+}
+void scrivipreferenza(const char* nome, bool valore)
+{
+    QSettings(filepreferenze(), QSettings::IniFormat).setValue(QLatin1String(nome), valore);
+}
+
+constexpr const char* vocifoglio[] = {"azbarrascala", "azetichettechiare"};
+
+}  // namespace
+
+OpzioniFoglio FinestraPrincipale::foglio() const
+{
+    const auto spuntata = [this](const char* nome) {
+        if (disegno_ && !disegno_->chiusa())
+            return disegno_->azione(QLatin1String(nome))->isChecked();
+        return leggipreferenza(nome);
+    };
+    return {.barrascala = spuntata(vocifoglio[0]), .aloni = spuntata(vocifoglio[1])};
+}
+
+void FinestraPrincipale::comandoesporta()
+{
+    if (passo_)
+        return;
+    Impostazioni& imp = documento_.impostazioni();
+    const QString file = utente_.sceglifilesalva({testo(testi::voceesporta).toUpper(), testo(testi::filtroesporta),
+                                                 QStringLiteral("pdf")});
+    if (file.isEmpty())
+        return;
+    // The printer's sheet in whole millimetres, as the sheet fields show it.
+    const ValoriPagina valori = leggistampante();
+    OpzioniEsportazione opzioni;
+    opzioni.percorso = file;
+    opzioni.carta = QStringLiteral("%1x%2").arg(qFloor(valori.larghezzamm)).arg(qFloor(valori.altezzamm));
+    opzioni.data = oggi();
+    const OpzioniFoglio f = foglio();
+    opzioni.barrascala = f.barrascala;
+    opzioni.aloni = f.aloni;
+
+    passo_ = true;
+    aggiornacomandi();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString messaggi;
+    QTextStream errori(&messaggi);
+    const int stato = esporta(imp, opzioni, utente_, errori);
+    errori.flush();
+    QApplication::restoreOverrideCursor();
+    passo_ = false;
+    aggiornacomandi();
+    // The checks and the writer have already spoken through the dialogs;
+    // what the export adds of its own is shown here.
+    if (stato != 0 && !messaggi.trimmed().isEmpty())
+        utente_.avvisa(testo(testi::voceesporta), messaggi.trimmed(), Icona::stop);
 }
 
 void FinestraPrincipale::aggiornacomandi()
@@ -179,6 +251,11 @@ void FinestraPrincipale::apridisegno()
     sotto->setAttribute(Qt::WA_DeleteOnClose);
     disegno_ = finestra;
     connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
+    for (const char* nome : vocifoglio) {
+        QAction* voce = finestra->azione(QLatin1String(nome));
+        voce->setChecked(leggipreferenza(nome));
+        connect(voce, &QAction::toggled, this, [nome](bool spuntata) { scrivipreferenza(nome, spuntata); });
+    }
     aggiornacomandi();
     sotto->show();
     finestra->setFocus();
@@ -274,7 +351,7 @@ void FinestraPrincipale::comandostampa()
     {
         FinestraStampa stamp(
             [&](Avanzamento& avanzamento) {
-                esito = stampasustampante(*stampante_, imp, valori, oggi(), utente_, &avanzamento);
+                esito = stampasustampante(*stampante_, imp, valori, oggi(), utente_, &avanzamento, foglio());
             },
             this);
         stamp.exec();

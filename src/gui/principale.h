@@ -27,6 +27,7 @@ class FinestraParametri;
 class Interlocutore;
 struct Esito;
 struct ValoriPagina;
+struct OpzioniFoglio;
 
 class FinestraPrincipale : public QMainWindow {
     Q_OBJECT
@@ -56,6 +57,11 @@ public:
     void comandodisegno();   // "Draw solar compass"
     void comandostampa();    // "Print solar compass"
     void comandostampante(); // "Printer..."
+    void comandoesporta();   // "Export...": PDF, SVG, PNG, DXF or CSV of the sheet
+
+    // The drawing window's sheet items (scale bar, clear labels), kept in the
+    // user's preferences, not in the settings file.
+    OpzioniFoglio foglio() const;
 
     // While a pass runs: the draw and print commands are off.
     bool passoincorso() const { return passo_; }

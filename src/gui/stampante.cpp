@@ -39,10 +39,11 @@ ValoriPagina leggistampante(const QPrinter& stampante, Impostazioni& imp)
 }
 
 EsitoStampa stampasustampante(QPrinter& stampante, const Impostazioni& imp, const ValoriPagina& valori,
-                              std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento)
+                              std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
+                              OpzioniFoglio foglio)
 {
     Bozza bozza(stampante);
-    switch (stampasudispositivo(bozza, imp, valori, data, utente, avanzamento)) {
+    switch (stampasudispositivo(bozza, imp, valori, data, utente, avanzamento, false, foglio)) {
     case Resa::fatta: break;
     case Resa::annullata: return EsitoStampa::annullata;
     case Resa::rifiutata: return EsitoStampa::rifiutata;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "printing/carta.h"
+#include "printing/esportazione.h"
 
 class QPrinter;
 
@@ -45,6 +46,6 @@ enum class EsitoStampa {
 // job behind, and a job that fails while drawing is aborted.
 EsitoStampa stampasustampante(QPrinter& stampante, const Impostazioni& imp, const ValoriPagina& valori,
                               std::chrono::year_month_day data, Interlocutore& utente,
-                              Avanzamento* avanzamento = nullptr);
+                              Avanzamento* avanzamento = nullptr, OpzioniFoglio foglio = {});
 
 }  // namespace tavo

@@ -10,6 +10,7 @@
 #include "files/filedati.h"
 #include "files/righe.h"
 #include "printing/carta.h"
+#include "printing/dxf.h"
 #include "printing/png.h"
 #include "printing/stampabussola.h"
 #include "resources/testi.h"
@@ -19,26 +20,34 @@ namespace tavo {
 
 namespace {
 
-enum class Formato { pdf, svg, png };
+enum class Formato { pdf, svg, png, dxf, csv };
 
 Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
-             const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false)
+             const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false,
+             Avanzamento* avanzamento = nullptr, Risultato* risultato = nullptr)
 {
-    return stampasudispositivo(dispositivo, imp, valori, opzioni.data, utente, opzioni.avanzamento, smussato);
+    return stampasudispositivo(dispositivo, imp, valori, opzioni.data, utente,
+                               avanzamento ? avanzamento : opzioni.avanzamento, smussato,
+                               {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni}, risultato);
 }
 
 }  // namespace
 
 Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
                          std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
-                         bool smussato)
+                         bool smussato, OpzioniFoglio foglio, Risultato* risultato)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return Resa::fallita;
     if (smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const Risultato r = stampabussola(pittore, imp, paginacarta(valori), data, utente, avanzamento);
+    Pagina pagina = paginacarta(valori);
+    pagina.barrascala = foglio.barrascala;
+    pagina.aloni = foglio.aloni;
+    const Risultato r = stampabussola(pittore, imp, pagina, data, utente, avanzamento);
+    if (risultato)
+        *risultato = r;
     if (!pittore.end())
         return Resa::fallita;
     if (r.rifiutato)
@@ -93,6 +102,20 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
             return Resa::fallita;
         return resa;
     }
+    case Formato::dxf:
+    case Formato::csv: {
+        // The pass paints on a device that keeps its vectors, and names its
+        // groups to it; both files come from what it kept.
+        DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
+        Risultato r;
+        const Resa resa = disegna(vettoriale, imp, valori, opzioni, utente, false, &vettoriale, &r);
+        if (resa != Resa::fatta)
+            return resa;
+        const Vettori v = vettoriale.vettori(r.centro);
+        const QByteArray dati =
+            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, imp.valoriluogo().latitudine >= 0);
+        return uscita.write(dati) == dati.size() ? Resa::fatta : Resa::fallita;
+    }
     }
     return Resa::fallita;
 }
@@ -113,6 +136,10 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         formato = Formato::svg;
     else if (estensione == QLatin1String("png"))
         formato = Formato::png;
+    else if (estensione == QLatin1String("dxf"))
+        formato = Formato::dxf;
+    else if (estensione == QLatin1String("csv"))
+        formato = Formato::csv;
     else {
         errori << testo(testi::tipouscita).arg(opzioni.percorso) << Qt::endl;
         return 2;
@@ -143,7 +170,9 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
 
-    const ValoriPagina valori = leggipagina(*carta, opzioni.orizzontale, opzioni.risoluzione);
+    const bool vettori = formato == Formato::dxf || formato == Formato::csv;
+    const ValoriPagina valori =
+        leggipagina(*carta, opzioni.orizzontale, vettori ? risoluzionevettori : opzioni.risoluzione);
     if (formato == Formato::png && byteimmagine(valori.pixel) > immaginemassima) {
         const auto mega = [](qint64 n) { return QString::number((n + (1 << 20) - 1) >> 20); };
         errori << testo(testi::immaginetroppogrande)

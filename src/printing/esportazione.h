@@ -1,6 +1,7 @@
 #pragma once
-// Export of the dial to PDF, SVG or PNG, at true scale on one page, with no
-// window: the command line's `--export`.
+// Export of the dial to PDF, SVG, PNG or DXF, at true scale on one page, or
+// its table of shadow directions (CSV), with no window: the command line's
+// `--export`.
 
 #include <QString>
 #include <QTextStream>
@@ -23,13 +24,20 @@ inline constexpr int risoluzionemassima = 10000;
 // it a PNG is refused before anything is allocated. A4 fits up to 1,600 dpi.
 inline constexpr qint64 immaginemassima = qint64(1) << 30;
 
+// Drawing exchange files and tables are drawn at this resolution, whatever
+// the export asks: a hundred device pixels a millimetre, so that margins
+// rounded to whole pixels stay within 0.01 mm.
+inline constexpr int risoluzionevettori = 2540;
+
 struct OpzioniEsportazione {
-    QString percorso;                     // .pdf, .svg or .png
+    QString percorso;                     // .pdf, .svg, .png, .dxf or .csv
     QString carta = QStringLiteral("A4");
     bool orizzontale = false;
     int risoluzione = 300;                // dots per inch (PNG, and the PDF's device resolution)
     std::chrono::year_month_day data{};   // date of the year cycle and of the notes
     Avanzamento* avanzamento = nullptr;   // progress of the pass, if anyone follows it
+    bool barrascala = false;              // the 100 mm scale check (Pagina::barrascala)
+    bool aloni = false;                   // halos behind the texts (Pagina::aloni)
 };
 
 // How a paper pass on a device ended. Anything but `fatta` is a page to discard.
@@ -45,9 +53,16 @@ enum class Resa {
 // Runs the paper pass on a device, a page of `valori`: the dial, with its
 // progress and check points through `avanzamento`, then the notes dated
 // `data`. Printing and every export share it.
+// What a sheet carries beside the dial and its notes.
+struct OpzioniFoglio {
+    bool barrascala = false;  // the 100 mm scale check (Pagina::barrascala)
+    bool aloni = false;       // halos behind the texts (Pagina::aloni)
+};
+
 Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
                          std::chrono::year_month_day data, Interlocutore& utente,
-                         Avanzamento* avanzamento = nullptr, bool smussato = false);
+                         Avanzamento* avanzamento = nullptr, bool smussato = false, OpzioniFoglio foglio = {},
+                         Risultato* risultato = nullptr);
 
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns

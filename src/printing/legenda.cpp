@@ -51,16 +51,18 @@ Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data
     return l;
 }
 
-void stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
-                   const Pagina& pagina, const Risultato& bussola, Interlocutore& utente)
+QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
+                     const Pagina& pagina, const Risultato& bussola, Interlocutore& utente)
 {
     const int n = legenda.numero;
     if (n == 0)
-        return;
+        return {};
 
-    pittore.setFont(leggicarattere(imp.carattere("legcar")).font());
-    pittore.setPen(qcolore(imp.colore("legcol")));
-    const QFontMetricsF misure(pittore.font(), pittore.device());
+    const QFont font = leggicarattere(imp.carattere("legcar")).font();
+    const QColor colore = qcolore(imp.colore("legcol"));
+    pittore.setFont(font);
+    pittore.setPen(colore);
+    const QFontMetricsF misure(font, pittore.device());
     const double h = misure.height();
 
     const double R = bussola.raggio;
@@ -74,13 +76,16 @@ void stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& le
 
     // Lines are printed from their top edge, one notes-font line apart,
     // skipping the empty slots.
+    QRectF area;
     auto stampa = [&](double y, auto x) {
         for (const QString& riga : legenda.righe) {
             if (riga.isEmpty())
                 continue;
             const QPointF punto(x(riga), y + misure.ascent());
-            if (std::isfinite(punto.x()) && std::isfinite(punto.y()))
-                pittore.drawText(punto, riga);
+            if (std::isfinite(punto.x()) && std::isfinite(punto.y())) {
+                scrivibase(pittore, punto, riga, font, colore, pagina.aloni);
+                area |= QRectF(punto.x(), y, misure.horizontalAdvance(riga), h);
+            }
             y += h;
         }
     };
@@ -112,6 +117,7 @@ void stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& le
         stampa(inizio, [&](const QString& riga) {
             return pagina.larghezza - destro - misure.horizontalAdvance(riga);
         });
+    return area;
 }
 
 }  // namespace tavo

@@ -2,6 +2,7 @@
 // The notes block of the paper pass: the place data printed beside the dial
 // or under its centre.
 
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <chrono>
@@ -29,8 +30,9 @@ Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data
 // (left, right or centre by `posizleg`). A centre block that would leave the
 // dial box is refused through two questions to `utente`: delete the notes,
 // or print them on the left or on the right instead. Sets the painter's font
-// and pen only when there is at least one line.
-void stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
-                   const Pagina& pagina, const Risultato& bussola, Interlocutore& utente);
+// and pen only when there is at least one line. Returns the area the block
+// took on the page (device pixels), empty when nothing was printed.
+QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
+                     const Pagina& pagina, const Risultato& bussola, Interlocutore& utente);
 
 }  // namespace tavo

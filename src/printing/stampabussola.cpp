@@ -1,5 +1,8 @@
 #include "printing/stampabussola.h"
 
+#include "printing/barrascala.h"
+#include "resources/testi.h"
+
 namespace tavo {
 
 Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
@@ -8,8 +11,17 @@ Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Pagina
     Pagina carta = pagina;
     carta.superficie = Superficie::carta;
     const Risultato bussola = disegnabussola(pittore, imp, carta, data, avanzamento);
-    if (bussola.completato)
-        stampalegenda(pittore, imp, componilegenda(imp, data), carta, bussola, utente);
+    if (!bussola.completato)
+        return bussola;
+    if (avanzamento)
+        avanzamento->strato(Strato::note, 0);
+    const QRectF note = stampalegenda(pittore, imp, componilegenda(imp, data), carta, bussola, utente);
+    if (carta.barrascala) {
+        if (avanzamento)
+            avanzamento->strato(Strato::barrascala, 0);
+        if (!disegnabarrascala(pittore, imp, carta, bussola, note))
+            utente.avvisa(testo(245), testo(testi::barrasenzaposto), Icona::esclamazione);
+    }
     return bussola;
 }
 

@@ -64,6 +64,29 @@ inline constexpr int stampaguasta = 1062;
 inline constexpr int stampanonfinita = 1063;
 // Lines of a file that were read but could not be taken.
 inline constexpr int righescartate = 1040;
+// The scale check of the paper pass.
+inline constexpr int centomillimetri = 1080;
+inline constexpr int barrasenzaposto = 1081;
+// Layer names of a drawing exchange file, in the order of `Strato` (nord
+// first); the labels' layer also takes every text of the dial.
+inline constexpr int primostrato = 1082;
+// Columns of the table of shadow directions, then the names of its elements.
+inline constexpr int colonnaelemento = 1092;
+inline constexpr int colonnaquale = 1093;
+inline constexpr int colonnatratto = 1094;
+inline constexpr int colonnadirezione = 1095;
+inline constexpr int colonnaraggio = 1096;
+inline constexpr int lineaprincipale = 1097;
+inline constexpr int lineasecondaria = 1098;
+inline constexpr int cerchioprincipale = 1099;
+inline constexpr int cerchiointermedio = 1100;
+// The about window's distribution notice.
+inline constexpr int licenza = 1101;
+// The drawing window's sheet items and export.
+inline constexpr int vocebarrascala = 1102;
+inline constexpr int voceetichettechiare = 1103;
+inline constexpr int voceesporta = 1104;
+inline constexpr int filtroesporta = 1105;
 }  // namespace testi
 
 struct Testo {

@@ -150,6 +150,8 @@ private slots:
         QTest::newRow("argomento in piu") << QStringList{"--save", "x.nrd", "y.nrd"} << 2 << "y.nrd";
         QTest::newRow("carta senza esportazione") << QStringList{"--save", "x.nrd", "--paper", "A3"} << 2
                                                   << "--paper";
+        QTest::newRow("barra senza esportazione") << QStringList{"--save", "x.nrd", "--scale-bar"} << 2
+                                                  << "--scale-bar needs --export.";
         QTest::newRow("data sbagliata") << QStringList{"--export", "x.pdf", "--date", "2024-02-30"} << 2
                                         << "2024-02-30";
         QTest::newRow("risoluzione sbagliata") << QStringList{"--export", "x.png", "--resolution", "-3"} << 2
@@ -376,6 +378,9 @@ private slots:
                                           << QStringList{"--date", "2001-01-01", "--resolution", "20",
                                                          "--export", "guasto/d.png"}
                                           << 1 << "No space left on device" << "d.png" << true;
+        QTest::newRow("disco pieno, dxf") << riempi
+                                          << QStringList{"--date", "2001-01-01", "--export", "guasto/d.dxf"}
+                                          << 1 << "No space left on device" << "d.dxf" << true;
         // A file in the other language is converted in memory: on a full
         // disk it keeps its words, and only the output fails.
         QTest::newRow("disco pieno, conversione")

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +174,47 @@ private slots:
         QVERIFY(!p->disegno());
         QVERIFY(p->azione("azapridisegno")->isEnabled());
         QVERIFY(!p->azione("azbussola")->isEnabled());
+    }
+
+    // Export from the drawing window: the chosen file in the type its name
+    // says, the sheet of the printer, the sheet items kept in the user's
+    // preferences and put on the page; a cancelled dialog writes nothing.
+    void esporta()
+    {
+        FinestraDisegno* d = apri();
+        p->azionedisegno("azbarrascala")->setChecked(true);
+        QVERIFY(p->azionedisegno("azbarrascala")->isChecked());
+        QVERIFY(!p->azionedisegno("azetichettechiare")->isChecked());
+        (void)d;
+
+        const QString svg = cartella.filePath(QStringLiteral("finestra.svg"));
+        const QString dxf = cartella.filePath(QStringLiteral("finestra.dxf"));
+        p->utente.file << svg << dxf << QString();
+        for (int i = 0; i < 3; ++i)
+            p->azionedisegno("azesporta")->trigger();
+        QFile f(svg);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray testo_ = f.readAll();
+        QVERIFY(testo_.contains(">100 mm<"));
+        // The printer's A4 sheet (its printable area in whole millimetres),
+        // at true scale.
+        const auto larghezza = QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\""))
+                                   .match(QString::fromUtf8(testo_));
+        QVERIFY(larghezza.hasMatch());
+        QVERIFY2(qAbs(larghezza.captured(1).toDouble() - 209) < 0.5, qPrintable(larghezza.captured(1)));
+        QFile g(dxf);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QVERIFY(g.readAll().contains("AcDbPolyline"));
+        QCOMPARE(QDir(cartella.path()).entryList({QStringLiteral("finestra*")}).size(), 2);
+
+        // The items outlive the window.
+        p->chiudidisegno();
+        apri();
+        QVERIFY(p->azionedisegno("azbarrascala")->isChecked());
+        p->azionedisegno("azbarrascala")->setChecked(false);
+        p->chiudidisegno();
+        apri();
+        QVERIFY(!p->azionedisegno("azbarrascala")->isChecked());
     }
 
     // Free proportions follow the window both ways; the printable area's

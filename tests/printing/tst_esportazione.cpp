@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "printing/bozza.h"
+#include "esportazioni.h"
 #include "printing/carta.h"
 #include "printing/esportazione.h"
 #include "printing/stampabussola.h"
@@ -20,42 +21,6 @@ using namespace tavo;
 using namespace std::chrono;
 
 namespace {
-
-struct Esportazione {
-    int stato = -1;
-    QString errori;
-    QStringList messaggi;
-};
-
-Esportazione esportaavvio(const OpzioniEsportazione& opzioni, void (*modifica)(Impostazioni&) = nullptr)
-{
-    Impostazioni imp;
-    caricaavvio(imp);
-    if (modifica)
-        modifica(imp);
-    InterlocutoreRegistrato utente;
-    Esportazione e;
-    QTextStream errori(&e.errori);
-    e.stato = esporta(imp, opzioni, utente, errori);
-    errori.flush();
-    e.messaggi = utente.testi();
-    return e;
-}
-
-OpzioniEsportazione opzioni(const QString& percorso, int risoluzione = 300)
-{
-    OpzioniEsportazione o;
-    o.percorso = percorso;
-    o.risoluzione = risoluzione;
-    o.data = 2001y / 1 / 1;
-    return o;
-}
-
-QByteArray leggi(const QString& percorso)
-{
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The start values on an A4 page at `dpi`, through the data check.
 struct Pronta {

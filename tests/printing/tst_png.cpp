@@ -99,7 +99,8 @@ private slots:
     void rifiuto()
     {
         const QImage immagine = prova(301, 257, QImage::Format_RGB32);
-        QVERIFY(!scrivipng(QImage(), *new Pieno(1 << 20)));
+        Pieno ampio(1 << 20);
+        QVERIFY(!scrivipng(QImage(), ampio));
         for (qint64 limite : {0, 10, 60, 5000}) {
             Pieno d(limite);
             QVERIFY2(!scrivipng(immagine, d), qPrintable(QString::number(limite)));

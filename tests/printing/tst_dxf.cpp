@@ -1,0 +1,237 @@
+// The workshop files: the DXF read back with dxflib's own reader, and the
+// table of shadow directions checked against the sun computations.
+
+#include <QLocale>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include "drawing/geometria.h"
+#include "esportazioni.h"
+#include "drawing/primitive.h"
+#include "printing/carta.h"
+#include "printing/dxf.h"
+#include "printing/esportazione.h"
+#include "printing/stampabussola.h"
+#include "registratore.h"
+#include "resources/testi.h"
+#include "settings/controlli.h"
+#include "solar/sole.h"
+
+using namespace tavo;
+using namespace std::chrono;
+
+namespace {
+
+constexpr year_month_day oggi = 2001y / 1 / 1;
+
+// What dxflib's reader finds in a file, entity by entity, with the layer of each.
+struct Letto : DL_CreationAdapter {
+    std::vector<std::string> strati;
+    struct Polilinea {
+        std::string strato;
+        std::vector<QPointF> vertici;
+    };
+    std::vector<Polilinea> polilinee;
+    std::multimap<std::string, DL_LineData> linee;
+    std::multimap<std::string, DL_ArcData> archi;
+    std::multimap<std::string, DL_TextData> testi;
+
+    std::string strato() { return getAttributes().getLayer(); }
+    void addLayer(const DL_LayerData& d) override { strati.push_back(d.name); }
+    void addPolyline(const DL_PolylineData&) override { polilinee.push_back({strato(), {}}); }
+    void addVertex(const DL_VertexData& d) override { polilinee.back().vertici.emplace_back(d.x, d.y); }
+    void addLine(const DL_LineData& d) override { linee.emplace(strato(), d); }
+    void addArc(const DL_ArcData& d) override { archi.emplace(strato(), d); }
+    void addText(const DL_TextData& d) override { testi.emplace(strato(), d); }
+};
+
+// The start values after a passing data check, with the page of A4 portrait
+// at `dpi` in the sheet fields.
+struct Avvio {
+    Impostazioni imp;
+    ValoriPagina pagina;
+    bool controllato = false;
+    explicit Avvio(int dpi)
+    {
+        caricaavvio(imp);
+        pagina = leggipagina(QPageSize(QPageSize::A4), false, dpi);
+        impostadimp(imp, pagina);
+        InterlocutoreRegistrato utente;
+        controllato = controlladati(imp, utente).superato;
+    }
+};
+
+// The layout of the start values' paper pass at the resolution of the
+// exchange files: the dial's radius and the radius of a day, in millimetres.
+struct Impianto {
+    double raggio = 0;
+    Quadrante q;
+    double mm(double pixel) const { return pixel * 25.4 / risoluzionevettori; }
+};
+Impianto impianto()
+{
+    Avvio a(risoluzionevettori);
+    Registratore dispositivo(a.pagina.pixel.width(), a.pagina.pixel.height(), risoluzionevettori);
+    QPainter pittore(&dispositivo);
+    InterlocutoreRegistrato utente;
+    const Risultato r = stampabussola(pittore, a.imp, paginacarta(a.pagina), oggi, utente);
+    Impianto i;
+    if (!a.controllato) return i;
+    i.raggio = r.raggio;
+    i.q.luogo = a.imp.valoriluogo();
+    i.q.k = correzionelongitudine(i.q.luogo);
+    i.q.ciclo = calcolaciclo(oggi, a.imp.riga("partenza"));
+    i.q.dallinterno = !a.imp.scelto({"mesesu", 1});
+    i.q.interno = r.raggio * a.imp.numero("circint") / 100;
+    i.q.esterno = r.raggio * a.imp.numero("circest") / 100;
+    return i;
+}
+
+}  // namespace
+
+class TestDxf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { impostalingua(inglese); }
+
+    // The file reads back: every layer, in millimetres about the needle, the
+    // date circles as arcs of the layout's radii, one polyline for each
+    // visible run of the hour lines, the labels and notes as texts.
+    void dxf()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"dial.dxf"_qs);
+        const Esportazione e = esportaavvio(opzioni(percorso));
+        QCOMPARE(e.stato, 0);
+        QVERIFY2(e.errori.isEmpty() && e.messaggi.isEmpty(), qPrintable(e.errori + e.messaggi.join(u'\n')));
+        std::istringstream flusso(leggi(percorso).toStdString());
+        Letto l;
+        DL_Dxf lettore;
+        QVERIFY(lettore.in(flusso, &l));
+
+        const std::vector<std::string> strati{"0",          "north line",        "goniometer",
+                                              "main hour lines", "secondary hour lines", "daytime curves",
+                                              "main date circles", "intermediate date circles", "labels",
+                                              "notes",      "scale bar"};
+        QCOMPARE(l.strati, strati);
+
+        // Main date circles on the 1st of every month, from the inner circle
+        // (1 January) out to the last day of the cycle.
+        const Impianto i = impianto();
+        QVERIFY(i.raggio > 0);
+        const auto [da, a] = l.archi.equal_range("main date circles");
+        QVERIFY(da != a);
+        double minimo = 1e9, massimo = 0;
+        for (auto it = da; it != a; ++it) {
+            QVERIFY(std::abs(it->second.cx) < 1e-9 && std::abs(it->second.cy) < 1e-9);
+            minimo = std::min(minimo, it->second.radius);
+            massimo = std::max(massimo, it->second.radius);
+        }
+        QCOMPARE(l.archi.count("intermediate date circles"), std::size_t(0));
+        QVERIFY(std::abs(minimo - i.mm(i.q.raggio(0))) < 1e-6);
+        QVERIFY(std::abs(massimo - i.mm(i.q.raggio(i.q.ciclo.iniziomese[12]))) < 1e-6);
+        QVERIFY(l.archi.count("daytime curves") > 0);
+
+        // The runs the pass stroked in the hours' colour on a recording
+        // device: the same runs, point for point, one entity each (a run of
+        // one segment is a line).
+        Avvio avvio(risoluzionevettori);
+        QVERIFY(avvio.controllato);
+        Registratore dispositivo(avvio.pagina.pixel.width(), avvio.pagina.pixel.height(), risoluzionevettori);
+        QPainter pittore(&dispositivo);
+        InterlocutoreRegistrato utente;
+        stampabussola(pittore, avvio.imp, paginacarta(avvio.pagina), oggi, utente);
+        pittore.end();
+        const QColor ore = qcolore(avvio.imp.colore({"cuoc", 0}));
+        std::vector<int> attesi, trovati;
+        for (const auto& p : dispositivo.motore.polilinee)
+            if (p.penna.color() == ore) attesi.push_back(int(p.punti.size()));
+        for (const auto& p : l.polilinee)
+            if (p.strato == "main hour lines") trovati.push_back(int(p.vertici.size()));
+        trovati.insert(trovati.end(), l.linee.count("main hour lines"), 2);
+        std::sort(attesi.begin(), attesi.end());
+        std::sort(trovati.begin(), trovati.end());
+        QVERIFY(attesi.size() > 5);
+        QCOMPARE(trovati, attesi);
+
+        // Every hour number is a label inside the dial; the notes their own.
+        std::vector<std::string> etichette;
+        for (auto [it, fine] = l.testi.equal_range("labels"); it != fine; ++it) {
+            QVERIFY(it->second.height > 0);
+            QVERIFY(std::hypot(it->second.ipx, it->second.ipy) < i.mm(i.raggio));
+            etichette.push_back(it->second.text);
+        }
+        for (const char* ora : {"VI", "IX", "XII", "XV", "XVIII"})
+            QVERIFY2(std::count(etichette.begin(), etichette.end(), ora) == 1, ora);
+        QCOMPARE(l.testi.count("notes"), std::size_t(6));
+    }
+
+    // Names beyond ASCII are written as \U+XXXX, and the layers follow the language.
+    void stratifrancesi()
+    {
+        impostalingua(tavo::francese);
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"cadran.dxf"_qs);
+        QCOMPARE(esportaavvio(opzioni(percorso)).stato, 0);
+        const QByteArray dati = leggi(percorso);
+        QVERIFY(dati.contains("\r\ngoniom\\U+00E8tre\r\n"));
+        QVERIFY(std::all_of(dati.begin(), dati.end(), [](char c) { return c > 0; }));
+    }
+
+    // The header says what each column is; the start values' noon line on
+    // the equinox has the direction and radius the sun computations give,
+    // close to the North line as it must be; the numbers keep their "."
+    // in a locale with a decimal comma.
+    void tabella()
+    {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"dial.csv"_qs);
+        QCOMPARE(esportaavvio(opzioni(percorso)).stato, 0);
+        QLocale::setDefault(QLocale::c());
+        const QStringList righe = QString::fromUtf8(leggi(percorso)).split(u"\r\n"_qs, Qt::SkipEmptyParts);
+        QVERIFY(righe.size() > 100);
+        QCOMPARE(righe.first(),
+                 u"element,time or date,run,direction (degrees clockwise from the North line),radius (mm)"_qs);
+
+        const Impianto i = impianto();
+        const int equinozio = int((sys_days(2001y / 3 / 21) - sys_days(i.q.ciclo.inizio)).count());
+        const Sole sole = calcolaazimut(i.q.luogo, i.q.ciclo.inizio, equinozio, 12, 12 - i.q.k);
+        double direzione = std::fmod(-sole.azimut * 180 / pigreco + 360, 360);
+        const double raggio = i.mm(i.q.raggio(equinozio));
+        int trovate = 0;
+        for (const QString& riga : righe.mid(1)) {
+            const QStringList campi = riga.split(u',');
+            QCOMPARE(campi.size(), 5);
+            bool numeri[3] = {};
+            campi[2].toInt(&numeri[0]);
+            const double d = campi[3].toDouble(&numeri[1]), r = campi[4].toDouble(&numeri[2]);
+            QVERIFY2(numeri[0] && numeri[1] && numeri[2], qPrintable(riga));
+            QVERIFY(d >= 0 && d < 360 && r > 0);
+            if (campi[0] == u"main hour line"_qs && campi[1] == u"12:00"_qs && std::abs(r - raggio) < 0.0006) {
+                ++trovate;
+                QVERIFY2(std::abs(d - direzione) < 0.0006, qPrintable(riga));
+            }
+        }
+        QCOMPARE(trovate, 1);
+        QVERIFY(direzione < 10 || direzione > 350);
+
+        // The first date circle: 1 January, on the inner circle.
+        const QStringList cerchio = righe.filter(u"main date circle,"_qs).first().split(u',');
+        QCOMPARE(cerchio[1], u"2001-01-01"_qs);
+        QCOMPARE(cerchio[4], QString::number(i.mm(i.q.raggio(0)), 'f', 3));
+    }
+};
+
+QTEST_MAIN(TestDxf)
+#include "tst_dxf.moc"
