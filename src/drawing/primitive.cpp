@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "settings/impostazioni.h"
@@ -140,16 +141,33 @@ QPolygonF contornotratto(const QPolygonF& linea, double mezza)
             c.append(o + n * std::cos(a) + QPointF(n.y(), -n.x()) * std::sin(a));
         }
     };
-    // One side forward, the other back, the joins bevelled.
-    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
-        c.append(p[i] + normali[std::size_t(i)]);
-        c.append(p[i + 1] + normali[std::size_t(i)]);
-    }
+    // The offset of a join: where the two sides' offset lines meet (one
+    // point a side, half the edges a bevel has for the rasteriser to
+    // follow), or nothing where the turn is sharp (over 120 degrees) and that
+    // point would lie far out: there the join is bevelled.
+    const auto spigolo = [mezza](QPointF a, QPointF b) -> std::optional<QPointF> {
+        const QPointF s = a + b;
+        const double q = QPointF::dotProduct(s, s);
+        if (q < mezza * mezza) return std::nullopt;
+        return s * (2 * mezza * mezza / q);
+    };
+    // A join at `o` between offsets a (before) and b (after).
+    const auto giunto = [&](QPointF o, QPointF a, QPointF b) {
+        if (const auto m = spigolo(a, b)) {
+            c.append(o + *m);
+        } else {
+            c.append(o + a);
+            c.append(o + b);
+        }
+    };
+    // One side forward, the other back.
+    const qsizetype ultimo = p.size() - 1;
+    c.append(p[0] + normali.front());
+    for (qsizetype i = 1; i < ultimo; ++i) giunto(p[i], normali[std::size_t(i - 1)], normali[std::size_t(i)]);
+    c.append(p[ultimo] + normali.back());
     estremo(p.back(), normali.back());
-    for (qsizetype i = p.size() - 1; i > 0; --i) {
-        c.append(p[i] - normali[std::size_t(i - 1)]);
-        c.append(p[i - 1] - normali[std::size_t(i - 1)]);
-    }
+    for (qsizetype i = ultimo - 1; i > 0; --i) giunto(p[i], -normali[std::size_t(i)], -normali[std::size_t(i - 1)]);
+    c.append(p[0] - normali.front());
     estremo(p.front(), -normali.front());
     return c;
 }

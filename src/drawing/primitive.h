@@ -67,8 +67,8 @@ TestoOra calcolatestoora(int minuti, bool secondaria, const NumeriOre& numeri);
 QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
 
 // The outline of a run of segments stroked `mezza` wide on each side, with
-// round ends and bevelled joins, as one polygon to fill by the winding rule;
-// empty for a run of no length.
+// round ends and mitred joins (bevelled past 120 degrees), as one polygon to
+// fill by the winding rule; empty for a run of no length.
 QPolygonF contornotratto(const QPolygonF& linea, double mezza);
 
 // A thin white halo for a text written from `base` (its baseline's left end,

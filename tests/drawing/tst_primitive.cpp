@@ -216,7 +216,7 @@ private slots:
 
     // On an image a wide run is filled as its outline: the pixels are those
     // of Qt's own stroke with round ends and bevelled joins, but at the edges
-    // of the antialiasing.
+    // of the antialiasing and at the mitred corners of a sharp turn.
     void contorno_data()
     {
         QTest::addColumn<QPolygonF>("linea");
