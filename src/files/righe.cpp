@@ -266,7 +266,11 @@ EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
     const EsitoFile aperto = file.apri();
     if (!aperto.riuscito())
         return aperto;
-    file.dispositivo().write(dati);
+    if (file.dispositivo().write(dati) != dati.size()) {
+        const EsitoFile esito = file.guasto().value_or(fallito(percorso, testo(testi::lunghezzaerrata)));
+        file.annulla();
+        return esito;
+    }
     return file.concludi();
 }
 

@@ -93,9 +93,7 @@ private:
 // left, and the reason is in the outcome.
 EsitoFile scrividati(const QString& percorso, const QByteArray& dati);
 
-// Reads the file's lines, trimmed (see decodificarighe). CR LF, LF and a last line without an end
-// are all accepted. A file that starts with the UTF-8 byte order mark is
-// UTF-8, any other is in the single-byte code page (Windows-1252).
+// Reads a regular file's lines (see leggidati and decodificarighe).
 EsitoFile leggirighe(const QString& percorso, QStringList& righe);
 
 // Writes the lines, each ended by CR LF, atomically: the old file survives any
