@@ -208,9 +208,11 @@ void FinestraPrincipale::comandoesporta()
     passo_ = false;
     aggiornacomandi();
     // The checks and the writer have already spoken through the dialogs;
-    // what the export adds of its own is shown here.
-    if (stato != 0 && !messaggi.trimmed().isEmpty())
-        utente_.avvisa(testo(testi::voceesporta), messaggi.trimmed(), Icona::stop);
+    // what the export adds of its own is shown here, but not a second word
+    // on a check that stopped it.
+    const QString proprio = messaggi.trimmed();
+    if (stato != 0 && !proprio.isEmpty() && proprio != testo(testi::controllofermato).arg(file))
+        utente_.avvisa(testo(testi::voceesporta), proprio, Icona::stop);
 }
 
 void FinestraPrincipale::aggiornacomandi()
