@@ -1,14 +1,16 @@
 // A fuzzed parameter file exported as the command line does (data check with
 // every question answered Yes, paper pass with its notes block) on A4 at 20
-// dpi, to SVG or PNG in a private folder. Beyond not crashing, settings that
-// pass the check must be written, and a written SVG must hold no coordinate
-// that is not a finite number.
+// dpi, to each format in turn (SVG, PNG, PDF, DXF, CSV, chosen by the input's
+// length), with or without the scale bar and the clear labels, in a private
+// folder. Beyond not crashing, settings that pass the check must be written,
+// and a written SVG must hold no coordinate that is not a finite number.
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdint>
+#include <iterator>
 
 #include "comune.h"
 #include "files/filedati.h"
@@ -55,8 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     opzioni.data = std::chrono::year_month_day{std::chrono::year(2001), std::chrono::January, std::chrono::day(1)};
 
     // One pass is costly (a year of sun positions for every hour line): each
-    // input draws once, as SVG when its length is even, else as PNG.
-    const bool svg = dimensione % 2 == 0;
+    // input draws once, in the format its length picks.
+    static const char* const formati[] = {"/bussola.svg", "/bussola.png", "/bussola.pdf", "/bussola.dxf",
+                                          "/bussola.csv"};
+    const std::size_t formato = dimensione % std::size(formati);
+    const bool svg = formato == 0;
+    opzioni.barrascala = (dimensione / std::size(formati)) % 2 == 1;
+    opzioni.aloni = (dimensione / std::size(formati) / 2) % 2 == 1;
     Impostazioni imp;
     applicarighe(imp, righe);
     // Hour lines every minute (24 hours of them, each a year of sun
@@ -64,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     constexpr int ognicinqueminuti = 4;
     if (imp.riga({"cuof", 1}) > ognicinqueminuti)
         imp.impostariga({"cuof", 1}, ognicinqueminuti);
-    opzioni.percorso = fuzz::cartellaprivata() + QLatin1String(svg ? "/bussola.svg" : "/bussola.png");
+    opzioni.percorso = fuzz::cartellaprivata() + QLatin1String(formati[formato]);
     QFile::remove(opzioni.percorso);
     const int esito = esporta(imp, opzioni, utente, errori);
     // Settings the data check passes are drawn and written: a private folder

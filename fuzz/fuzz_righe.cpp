@@ -1,9 +1,10 @@
 // Arbitrary bytes as a parameter file: decoding, recognition of the language,
 // conversion into the other language, reading into the settings and writing
 // them again must never crash, hang or read out of bounds. Beyond that, what
-// was read must survive two trips unchanged: through the bytes of a file, and
-// through a file converted into the other language; and the reader must take
-// every line of either file.
+// was read must survive two trips unchanged: through the bytes of a file
+// (save for code-page text that is itself UTF-8, the one ambiguity of the
+// format), and through a file converted into the other language; and the
+// reader must take every line of either file.
 
 #include <QByteArrayView>
 #include <QStringList>
@@ -50,15 +51,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     applicarighe(letto, righe);
     const QStringList scritte = righeimpostazioni(letto);
 
-    // Written, encoded, decoded and read again: the same file.
+    // Written, encoded, decoded and read again: the same file, line for
+    // line, but for a text that is itself UTF-8 seen through the code page
+    // ("\u00c3\u00a9" reads back as "\u00e9"): there the line on disk holds
+    // exactly the UTF-8 bytes of what is read.
     const QStringList file = decodificarighe(codificarighe(scritte));
-    const QStringList riscritte = rilette(file);
-    fuzz::verifica(riscritte == scritte, "write, read, write gives the same lines", scritte, riscritte);
+    Impostazioni daldisco;
+    fuzz::verifica(applicarighe(daldisco, file).isEmpty(), "every line the writer gives is taken");
+    const QStringList riscritte = righeimpostazioni(daldisco);
+    fuzz::verifica(riscritte.size() == scritte.size(), "write, read, write gives as many lines", scritte, riscritte);
+    for (qsizetype i = 0; i < scritte.size(); ++i) {
+        if (riscritte[i] != scritte[i])
+            fuzz::verifica(codificarighe({scritte[i]}) == (riscritte[i] + QStringLiteral("\r\n")).toUtf8(),
+                           "write, read, write gives the same lines", scritte, riscritte);
+    }
 
     // The file converted into the other language reads as the same settings.
     impostalingua(altra);
     const QStringList convertito = righetradotte(file, lingua);
-    const QStringList attese = righeimpostazioni(letto);
+    const QStringList attese = righeimpostazioni(daldisco);
     const QStringList tradotte = rilette(convertito);
     fuzz::verifica(tradotte == attese, "a converted file holds the same settings", attese, tradotte);
     return 0;

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets into build-fuzz/ and runs each for SECONDS
-# (default 60) on a scratch copy of its seed corpus fuzz/corpus/<target>/, so
-# that a run never grows the committed corpus. Any crash, sanitizer report,
-# hang (over 25 s on one input) or excess of memory stops the target and
-# fails the script; the input that caused it is left in build-fuzz/findings/.
+# Builds the libFuzzer targets into build-fuzz/ and, for each, first replays
+# its committed corpus fuzz/corpus/<target>/ once (the same inputs every run,
+# findings of earlier runs among them), then explores for SECONDS (default 60)
+# from a scratch copy of it, so that a run never grows the committed corpus.
+# Any crash, sanitizer report, property failure, hang (over 25 s on one input)
+# or excess of memory stops the target and fails the script; the input that
+# caused it is left in build-fuzz/findings/: fix the fault and add the input
+# to the corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -33,6 +36,14 @@ for t in "${targets[@]}"; do
     fuzz_carattere) dict=fuzz/carattere.dict ;;
     fuzz_rigacomando) dict=fuzz/rigacomando.dict ;;
   esac
+  echo "== $t: the corpus, once"
+  if ! "build-fuzz/fuzz/$t" -runs=0 -timeout=25 -rss_limit_mb=2048 -artifact_prefix="$findings/$t-" \
+      "fuzz/corpus/$t" 2>"build-fuzz/$t-corpus.log"; then
+    tail -n 60 "build-fuzz/$t-corpus.log" >&2
+    echo "fuzz: $t fails on its committed corpus; the input is in $findings/" >&2
+    status=1
+    continue
+  fi
   echo "== $t: $seconds s"
   if ! "build-fuzz/fuzz/$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -dict="$dict" \
       -artifact_prefix="$findings/$t-" -print_final_stats=1 "$scratch/$t" 2>"build-fuzz/$t.log"; then

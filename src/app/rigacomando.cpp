@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <chrono>
@@ -16,24 +17,30 @@ namespace {
 
 constexpr int fatto = 0, illeggibile = 1, rifiutato = 2;
 
-std::chrono::year_month_day oggi()
-{
-    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-}
-
 }  // namespace
 
-Avvio modoavvio(int argc, char** argv)
+Argomenti leggiargomenti(int argc, char** argv)
+{
+    Argomenti a;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray byte(argv[i]);
+        a.lista << QFile::decodeName(byte);
+        if (a.illeggibile < 0 && QFile::encodeName(a.lista.back()) != byte)
+            a.illeggibile = i;
+    }
+    return a;
+}
+
+Avvio modoavvio(const QStringList& argomenti)
 {
     Avvio modo = Avvio::finestre;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "--export" || a.startsWith("--export="))
+    for (const QString& a : argomenti.mid(1)) {
+        if (a == QLatin1String("--export") || a.startsWith(QLatin1String("--export=")))
             return Avvio::disegno;
         // Every option is ours and gets its answer without a display: a
         // single-dash one ("-platform", "-style=x", "-v", "-") is refused by
         // the parser rather than taken by the toolkit or opening a window.
-        if (a.startsWith('-'))
+        if (a.startsWith(QChar('-')))
             modo = Avvio::file;
     }
     return modo;
@@ -148,7 +155,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     }
 
     OpzioniEsportazione opzioni;
-    opzioni.data = oggi();
+    opzioni.data = dataoggi();
     if (parser.isSet(data)) {
         const QDate d = QDate::fromString(parser.value(data), Qt::ISODate);
         if (!d.isValid()) {

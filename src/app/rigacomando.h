@@ -16,7 +16,17 @@ class Avanzamento;
 // exists: the windows, work on files only (--save, help), or a drawing
 // without windows (--export).
 enum class Avvio { finestre, file, disegno };
-Avvio modoavvio(int argc, char** argv);
+Avvio modoavvio(const QStringList& argomenti);
+
+// The program's arguments (its own name first), decoded from the system's
+// bytes. A name must encode back to the very bytes it came from, or the file
+// written would not be the file named: `illeggibile` is the index of the
+// first argument that does not, -1 when every one does.
+struct Argomenti {
+    QStringList lista;
+    int illeggibile = -1;
+};
+Argomenti leggiargomenti(int argc, char** argv);
 
 // Runs a batch command line. Messages go to `errori` in the chosen language;
 // questions are answered No unless --yes. Returns the exit status: 0 done,

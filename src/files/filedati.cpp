@@ -152,12 +152,54 @@ QStringList righelista(Rif campo, int offset)
     return r;
 }
 
-// A number as the file shows it: no leading zeros, no exponent.
-QString numerotesto(double v)
+// The number that starts a text, as the file shows it: no sign for a
+// positive number, no leading zeros, "." before a fraction without trailing
+// zeros, "0" when the text starts with no number. Worked on the digits
+// themselves: a value of any length comes back as it was typed, never
+// rounded through a floating-point number.
+QString numerotesto(QStringView s)
 {
-    if (v == std::floor(v) && std::abs(v) < 1e15)
-        return QString::number(qint64(v));
-    return QString::number(v, 'g', 15);
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    s = togliblank(s);
+    qsizetype i = 0;
+    const bool negativo = i < s.size() && s[i] == u'-';
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        ++i;
+    const qsizetype inizio = i;
+    while (i < s.size() && cifra(s[i]))
+        ++i;
+    QStringView intera = s.sliced(inizio, i - inizio);
+    QStringView frazione;
+    if (i < s.size() && s[i] == u'.') {
+        const qsizetype punto = ++i;
+        while (i < s.size() && cifra(s[i]))
+            ++i;
+        frazione = s.sliced(punto, i - punto);
+    }
+    while (!intera.isEmpty() && intera.front() == u'0')
+        intera = intera.sliced(1);
+    while (!frazione.isEmpty() && frazione.back() == u'0')
+        frazione.chop(1);
+    if (intera.isEmpty() && frazione.isEmpty())
+        return QStringLiteral("0");
+    QString n = negativo ? QStringLiteral("-") : QString();
+    n += intera.isEmpty() ? QStringLiteral("0") : intera.toString();
+    if (!frazione.isEmpty())
+        n += QChar('.') + frazione.toString();
+    return n;
+}
+
+// Plain digits, what a digits-only box can hold (empty included).
+bool solocifre(QStringView s)
+{
+    return std::ranges::all_of(s, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Whether a text fits the field: a box that takes digits only takes nothing
+// else from a file either, so that no value is drawn as another number.
+bool testoammesso(Rif campo, QStringView v)
+{
+    return !Impostazioni::descrizione(campo).cifre || solocifre(v);
 }
 
 QString valore(const Impostazioni& imp, const RigaParametri& r)
@@ -169,7 +211,7 @@ QString valore(const Impostazioni& imp, const RigaParametri& r)
     case F::coordinata: {
         QStringList parti;
         for (int i = 0; i < 3; ++i)
-            parti << numerotesto(imp.numero(rif(r, i)));
+            parti << numerotesto(imp.testo(rif(r, i)));
         const Rif primo("emis", r.emisfero), secondo("emis", r.emisfero + 1);
         return parti.join(QChar(' ')) + QChar(' ') + didascalia(imp.scelto(primo) ? primo : secondo, offset);
     }
@@ -203,6 +245,8 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
     const int offset = offsetlingua();
     switch (r.forma) {
     case F::testo:
+        if (!testoammesso(rif(r), v))
+            return false;
         imp.impostatesto(rif(r), v);
         return true;
     case F::coordinata: {
@@ -219,9 +263,12 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
         };
         if (!e(primo) && !e(secondo))
             return false;
-        imp.impostatesto(rif(r, 0), v.left(a));
-        imp.impostatesto(rif(r, 1), v.mid(a + 1, b - a - 1));
-        imp.impostatesto(rif(r, 2), v.mid(b + 1, c - b - 1));
+        const QString parti[] = {v.left(a), v.mid(a + 1, b - a - 1), v.mid(b + 1, c - b - 1)};
+        for (int i = 0; i < 3; ++i)
+            if (!testoammesso(rif(r, i), parti[i]))
+                return false;
+        for (int i = 0; i < 3; ++i)
+            imp.impostatesto(rif(r, i), parti[i]);
         imp.scegli(e(primo) ? primo : secondo);
         return true;
     }
@@ -243,7 +290,13 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
         }
         return v.isEmpty();
     case F::colore: {
-        const double n = std::round(numeroiniziale(v));
+        // A whole number 0..16777215 and nothing else; empty is black.
+        if (!solocifre(v))
+            return false;
+        QStringView cifre = v;
+        while (cifre.size() > 1 && cifre.front() == u'0')
+            cifre = cifre.sliced(1);
+        const qint64 n = cifre.size() > 8 ? -1 : cifre.toLongLong();
         if (n < 0 || n > colori::bianco)
             return false;
         imp.impostacolore(rif(r), int(n));
@@ -255,12 +308,18 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
     case F::oraminuti:
         if (v.isEmpty())
             return true;
+    {
         // "H MM"; an empty hour leaves "MM" alone once the line is trimmed.
-        if (v.size() < 2)
+        if (v.size() < 2 || (v.size() > 2 && v[v.size() - 3] != u' '))
             return false;
-        imp.impostatesto(rif(r, 1), v.right(2).trimmed());
-        imp.impostatesto(rif(r, 0), v.left(std::max<qsizetype>(v.size() - 3, 0)));
+        const QString minuti = v.right(2).trimmed();
+        const QString ora = v.left(std::max<qsizetype>(v.size() - 3, 0));
+        if (!testoammesso(rif(r, 0), ora) || !testoammesso(rif(r, 1), minuti))
+            return false;
+        imp.impostatesto(rif(r, 1), minuti);
+        imp.impostatesto(rif(r, 0), ora);
         return true;
+    }
     }
     return true;
 }

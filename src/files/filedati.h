@@ -54,7 +54,8 @@ QStringList righeimpostazioni(const Impostazioni& imp);
 // current language; the changed flag is cleared. Text values are taken as
 // they stand, however long (the checks judge them). A missing line keeps the
 // start value; so does a value no field can hold (a row or option that does
-// not exist, a colour outside 0..16777215, a coordinate or time cut short),
+// not exist, anything but digits where a box takes digits only, a colour that
+// is not a whole number 0..16777215, a coordinate or time cut short),
 // and such lines are returned as the file has them, in the order of the
 // setting lines.
 QStringList applicarighe(Impostazioni& imp, const QStringList& righe);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -90,29 +91,52 @@ QStringList togliriga(QStringList righe, QStringView chiave)
     return righe;
 }
 
+namespace {
+
+// One line's bytes without a byte order mark. A line is UTF-8 when its bytes
+// are valid UTF-8, hold at least one multi-byte sequence, and decode only to
+// characters the code page holds (what a file of ours can contain): a line
+// edited in a UTF-8 terminal reads right beside lines in the code page, while
+// code-page bytes that merely happen to form UTF-8 ("\xC9\xA0", an accented
+// capital and a no-break space) keep their own meaning. Plain ASCII reads the
+// same either way.
+QString decodificariga(QByteArrayView riga)
+{
+    if (std::ranges::any_of(riga, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString testo = utf8(riga);
+        if (!utf8.hasError() && inpagina(testo))
+            return testo;
+    }
+    return dapagina(riga);
+}
+
+}  // namespace
+
 QStringList decodificarighe(QByteArrayView dati)
 {
-    // With its byte order mark, or when the bytes are valid UTF-8 (what text
-    // editors write), the file is UTF-8; otherwise it is in the code page.
-    // Plain ASCII reads the same either way.
-    QString testo;
-    if (dati.startsWith(bom)) {
-        QStringDecoder utf8(QStringConverter::Utf8);
-        testo = utf8(dati.sliced(3));
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        testo = utf8(dati);
-        if (utf8.hasError())
-            testo = dapagina(dati);
-    }
+    // A file that starts with the byte order mark is UTF-8 throughout (the
+    // writer's choice when a character does not fit the code page).
+    const bool bominiziale = dati.startsWith(bom);
+    if (bominiziale)
+        dati = dati.sliced(3);
 
     QStringList righe;
-    const auto pezzi = QStringView(testo).split(QChar('\n'));
-    for (qsizetype i = 0; i < pezzi.size(); ++i) {
-        // The piece after the last line end is no line.
-        if (i == pezzi.size() - 1 && pezzi[i].isEmpty())
-            break;
-        righe.append(togliblank(pezzi[i]).toString());
+    qsizetype inizio = 0;
+    while (inizio < dati.size()) {
+        qsizetype fine = dati.indexOf('\n', inizio);
+        if (fine < 0)
+            fine = dati.size();
+        const QByteArrayView riga = dati.sliced(inizio, fine - inizio);
+        QString testo;
+        if (bominiziale) {
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            testo = utf8(riga);
+        } else {
+            testo = decodificariga(riga);
+        }
+        righe.append(togliblank(testo).toString());
+        inizio = fine + 1;
     }
     return righe;
 }

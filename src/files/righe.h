@@ -46,8 +46,11 @@ QStringList togliriga(QStringList righe, QStringView chiave);
 
 // The lines of a file's bytes, without blanks at either end. CR LF, LF and a
 // last line without an end are all accepted. Bytes that start with the UTF-8
-// byte order mark, or that are valid UTF-8, are UTF-8; any others are in the
-// single-byte code page (Windows-1252).
+// byte order mark are UTF-8 throughout. Otherwise each line is decided on its
+// own: it is UTF-8 when it is valid UTF-8, holds a multi-byte sequence and
+// decodes only to characters of the single-byte code page (Windows-1252);
+// any other line is in the code page. The one text that cannot come back as
+// written is code-page text that is itself UTF-8 ("Ã©" reads as "é").
 QStringList decodificarighe(QByteArrayView dati);
 
 // Why a path cannot be written, or nothing when it can: only a regular file

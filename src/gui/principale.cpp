@@ -237,11 +237,7 @@ void FinestraPrincipale::mostraesito(const Esito& esito)
     bus_->mostraesito(esito);
 }
 
-std::chrono::year_month_day FinestraPrincipale::oggi() const
-{
-    const QDate d = QDate::currentDate();
-    return std::chrono::year(d.year()) / std::chrono::month(unsigned(d.month())) / std::chrono::day(unsigned(d.day()));
-}
+std::chrono::year_month_day FinestraPrincipale::oggi() const { return dataoggi(); }
 
 void FinestraPrincipale::apridisegno()
 {

@@ -1,5 +1,6 @@
 #include "printing/esportazione.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -228,6 +229,12 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
     return 0;
+}
+
+std::chrono::year_month_day dataoggi()
+{
+    const QDate d = QDate::currentDate();
+    return std::chrono::year(d.year()) / std::chrono::month(unsigned(d.month())) / std::chrono::day(unsigned(d.day()));
 }
 
 }  // namespace tavo

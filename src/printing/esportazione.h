@@ -64,6 +64,10 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
                          Avanzamento* avanzamento = nullptr, bool smussato = false, OpzioniFoglio foglio = {},
                          Risultato* risultato = nullptr);
 
+// Today's date where the user is (the local date, as the windows and the
+// notes show it), for the year cycle when no date is given.
+std::chrono::year_month_day dataoggi();
+
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns
 // the process exit status: 0 written, 1 the output could not be drawn or

@@ -376,6 +376,12 @@ constexpr Testo aggiunti[] = {
     {1105, u"PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF, disegno in mm (*.dxf);;CSV, direzioni delle ombre (*.csv)",
      u"PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF, drawing in mm (*.dxf);;CSV, shadow directions (*.csv)",
      u"PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;DXF, dessin en mm (*.dxf);;CSV, directions des ombres (*.csv)"},
+    {1110, u"L'argomento %1 contiene byte che non formano testo UTF-8: il file che nomina non si può aprire né "
+           u"scrivere con quel nome. Rinominarlo, o usare un nome di solo testo.",
+     u"Argument %1 holds bytes that are not UTF-8 text: the file it names cannot be opened or written under "
+     u"that name. Rename it, or use a name of plain text.",
+     u"L'argument %1 contient des octets qui ne forment pas du texte UTF-8 : le fichier qu'il nomme ne peut "
+     u"être ni ouvert ni écrit sous ce nom. Renommez-le, ou utilisez un nom de texte simple."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

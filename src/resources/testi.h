@@ -87,6 +87,8 @@ inline constexpr int vocebarrascala = 1102;
 inline constexpr int voceetichettechiare = 1103;
 inline constexpr int voceesporta = 1104;
 inline constexpr int filtroesporta = 1105;
+// An argument whose bytes do not decode to a name (the command line).
+inline constexpr int argomentononcodificato = 1110;
 }  // namespace testi
 
 struct Testo {

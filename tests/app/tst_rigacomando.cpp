@@ -10,6 +10,7 @@
 
 #include "files/filedati.h"
 #include "resources/testi.h"
+#include "salto.h"
 
 using namespace tavo;
 
@@ -455,7 +456,7 @@ private slots:
         QByteArray errori;
         const int esito = eseguicon(programma, tutti, &errori);
         if (pieno && (esito == 99 || (esito != stato && errori.contains("unshare"))))
-            QSKIP("no private mount namespace on this machine");
+            TAVO_SALTA("no private mount namespace on this machine");
         QCOMPARE(esito, stato);
         QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
         QCOMPARE(leggi(percorso("dopo.bin")), contenuto);

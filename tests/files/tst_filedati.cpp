@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -275,6 +276,42 @@ private slots:
         QCOMPARE(righe[3], QStringLiteral("latitudine= 7 0 15 N"));
         QCOMPARE(righe[12], QStringLiteral("spessore linea Nord: "));
         QCOMPARE(righe[38], QStringLiteral("ora corrispondente alla posizione di stampa dei mesi= 11 05"));
+    }
+
+    // The degrees box as the latitude line writes it: the number the text
+    // starts with, worked on its digits, so that a value of any length is
+    // written back as it was read.
+    void gradiscritti_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("scritto");
+        QTest::newRow("zero iniziale") << "07" << "7";
+        QTest::newRow("soli zeri") << "000" << "0";
+        QTest::newRow("vuoto") << "" << "0";
+        QTest::newRow("quaranta cifre") << "2222222222222222222222222222222222222245"
+                                        << "2222222222222222222222222222222222222245";
+        QTest::newRow("zeri e venti cifre") << "0099999999999999999999" << "99999999999999999999";
+        QTest::newRow("frazione") << "12.50" << "12.5";
+        QTest::newRow("lettere dopo il numero") << "5abc" << "5";
+        QTest::newRow("nessun numero") << "abc" << "0";
+        QTest::newRow("meno zero") << "-0" << "0";
+    }
+    void gradiscritti()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, scritto);
+        impostalingua(inglese);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto({"latitudine", 0}, testo));
+        const QStringList righe = righeimpostazioni(imp);
+        QCOMPARE(righe[3], QStringLiteral("latitude= %1 26 15 N").arg(scritto));
+        // Read and written again, a line of digits stays as it is.
+        if (!std::ranges::all_of(testo, [](QChar c) { return c.isDigit(); }))
+            return;
+        Impostazioni riletto;
+        QVERIFY(applicarighe(riletto, righe).isEmpty());
+        QCOMPARE(righeimpostazioni(riletto), righe);
     }
 
     void andataritorno_data()
@@ -603,12 +640,34 @@ private slots:
                                             << "posmesi" << 0 << "" << false;
         QTest::newRow("minuti senza ora") << QByteArray("hour related to months printing position=  05")
                                           << "posmesi" << 1 << "05" << false;
+        // A value that no box of the window could hold is refused, never
+        // read as the number it starts with: the start value stays.
         QTest::newRow("cifre con lettera") << QByteArray("size percent of inner circle= 4a") << "circint" << -1
-                                           << "4a" << false;
-        QTest::newRow("ora negativa") << QByteArray("ending hour= -1") << "orai" << -1 << "-1" << false;
-        QTest::newRow("colore con decimali") << QByteArray("backcolour=  255.6") << "colsfondo" << -1 << "256"
-                                             << false;
-        QTest::newRow("colore illeggibile") << QByteArray("backcolour= blue") << "colsfondo" << -1 << "0" << false;
+                                           << "40" << true;
+        QTest::newRow("ora negativa") << QByteArray("ending hour= -5") << "orai" << -1 << "6" << true;
+        QTest::newRow("margine negativo") << QByteArray("top border= -1000") << "mar" << 0 << "15" << true;
+        QTest::newRow("gradi con lettere") << QByteArray("latitude= 12abc 30 0 N") << "latitudine" << 0 << "45"
+                                           << true;
+        QTest::newRow("gradi negativi") << QByteArray("latitude= -45 0 0 N") << "latitudine" << 0 << "45" << true;
+        QTest::newRow("esadecimale") << QByteArray("latitude= 0x10 0 0 N") << "latitudine" << 0 << "45" << true;
+        QTest::newRow("cifre a larghezza piena") << QByteArray("latitude= \xef\xbc\x94\xef\xbc\x95 0 0 N")
+                                                 << "latitudine" << 0 << "45" << true;
+        QTest::newRow("esponente") << QByteArray("longitude= 1e308 0 0 E") << "longitudine" << 0 << "12" << true;
+        QTest::newRow("secondi negativi") << QByteArray("longitude= 0 0 -99999999999999999999 E") << "longitudine"
+                                          << 2 << "07" << true;
+        QTest::newRow("minuti dei mesi con segno") << QByteArray("hour related to months printing position= 9 -5")
+                                                   << "posmesi" << 1 << "30" << true;
+        QTest::newRow("ora dei mesi senza spazio") << QByteArray("hour related to months printing position= 1130")
+                                                   << "posmesi" << 0 << "11" << true;
+        // Digits of any length are what the box holds: the checks judge them.
+        QTest::newRow("gradi di quaranta cifre")
+            << QByteArray("latitude= 2222222222222222222222222222222222222245 26 15 N") << "latitudine" << 0
+            << "2222222222222222222222222222222222222245" << false;
+        QTest::newRow("colore con decimali") << QByteArray("backcolour=  255.6") << "colsfondo" << -1 << "16777215"
+                                             << true;
+        QTest::newRow("colore illeggibile") << QByteArray("backcolour= blue") << "colsfondo" << -1 << "16777215"
+                                            << true;
+        QTest::newRow("colore con zeri") << QByteArray("backcolour=  000255") << "colsfondo" << -1 << "255" << false;
         QTest::newRow("colore enorme") << QByteArray("backcolour=  99999999999999999999") << "colsfondo" << -1
                                        << "16777215" << true;
         QTest::newRow("colore oltre il bianco") << QByteArray("backcolour= 16777216") << "colsfondo" << -1
@@ -638,7 +697,7 @@ private slots:
         QVERIFY(utente.voci.isEmpty());
         if (scartata) {
             // The last line of the fixture is the refused one, as it stands.
-            QCOMPARE(esito.scartate, QStringList{QString::fromLatin1(righe.split('\n').last()).trimmed()});
+            QCOMPARE(esito.scartate, decodificarighe(righe.split('\n').last()));
         } else {
             QVERIFY2(esito.scartate.isEmpty(), qPrintable(esito.scartate.join('|')));
         }
@@ -828,8 +887,6 @@ private slots:
 
     void cartellasolalettura()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
         const QString dir = percorso("sola");
         QVERIFY(QDir().mkpath(dir));
         const QString p = dir + "/vecchio.nrd";
@@ -839,7 +896,12 @@ private slots:
         caricaavvio(imp);
         imp.segnamodificato();
         InterlocutoreRegistrato utente;
+        // Permissions do not bind the superuser: as root the write is made
+        // as nobody, for the time of the call.
+        const bool root = geteuid() == 0;
+        QVERIFY(!root || seteuid(65534) == 0);
         const EsitoFile esito = scrivifile(imp, p, utente);
+        QVERIFY(!root || seteuid(0) == 0);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(esito.stato, EsitoFile::errore);
         QVERIFY(imp.modificato());

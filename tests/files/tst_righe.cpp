@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QStringDecoder>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,73 @@ private slots:
         QCOMPARE(e.motivo, testo(testi::nonordinario));
         ScritturaSicura senzacartella(cartella.filePath(QStringLiteral("manca/pagina.png")));
         QCOMPARE(senzacartella.apri().motivo, testo(testi::cartellamancante));
+    }
+
+    // Each line is decoded on its own: UTF-8 when it is valid UTF-8 with a
+    // multi-byte sequence and every character fits the code page, else the
+    // code page. A byte order mark makes the whole file UTF-8.
+    void decodifica_data()
+    {
+        QTest::addColumn<QByteArray>("dati");
+        QTest::addColumn<QStringList>("righe");
+        QTest::newRow("pagina che sembra UTF-8") << QByteArray("place= CAF\xC9\xA0" "bar\r\n")
+                                                 << QStringList{u"place= CAF\u00c9\u00a0bar"_qs};
+        QTest::newRow("accento e apice") << QByteArray("MCh\xCC\xB2\r\n\xDA\xAF\r\n")
+                                         << QStringList{u"MCh\u00cc\u00b2"_qs, u"\u00da\u00af"_qs};
+        QTest::newRow("riga UTF-8 tra righe della pagina")
+            << QByteArray("latitudine= 45 26 15 N\r\nlocalit\xE0= S\xC3\xA3o Paulo\r\n(min. 90\xB0 E)\r\n")
+            << QStringList{u"latitudine= 45 26 15 N"_qs, u"localit\u00e0= S\u00c3\u00a3o Paulo"_qs,
+                           u"(min. 90\u00b0 E)"_qs};
+        QTest::newRow("riga intera in UTF-8") << QByteArray("place= S\xC3\xA3o Paulo \xE2\x80\x93 1\xC2\xB0\n")
+                                              << QStringList{u"place= S\u00e3o Paulo \u2013 1\u00b0"_qs};
+        QTest::newRow("UTF-8 fuori dalla pagina") << QByteArray("\xE4\xB8\xAD\n")
+                                                  << QStringList{u"\u00e4\u00b8\u00ad"_qs};
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\r\n\xE2\x82\xAC\r\n")
+                             << QStringList{u"\u4e2d"_qs, u"\u20ac"_qs};
+        QTest::newRow("ultima riga senza fine") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+    }
+    void decodifica()
+    {
+        QFETCH(QByteArray, dati);
+        QFETCH(QStringList, righe);
+        QCOMPARE(decodificarighe(dati), righe);
+    }
+
+    // Every text of code-page characters the writer puts in a file reads
+    // back as it was, but for text that is itself UTF-8 seen through the
+    // code page ("\u00c3\u00a9" for "\u00e9"): there the bytes on disk are
+    // exactly the UTF-8 of what is read. Tried on every pair of characters
+    // above ASCII, alone and between letters.
+    void andataritornopagina()
+    {
+        const QByteArray pagina = [] {
+            QByteArray b;
+            for (int c = 0x80; c <= 0xFF; ++c)
+                b += char(c);
+            return b;
+        }();
+        QStringDecoder decodifica("windows-1252");
+        QVERIFY(decodifica.isValid());
+        const QString caratteri = decodifica(pagina);
+        int ambigui = 0, totali = 0;
+        for (QChar a : caratteri) {
+            for (QChar b : caratteri) {
+                for (const QString& t : {QString(a) + b, QStringLiteral("x") + a + b + QStringLiteral("y")}) {
+                    const QByteArray scritto = codificarighe({t});
+                    QVERIFY(!scritto.startsWith("\xEF\xBB\xBF"));
+                    const QStringList letto = decodificarighe(scritto);
+                    QCOMPARE(letto.size(), 1);
+                    ++totali;
+                    if (letto[0] == togliblank(t))
+                        continue;
+                    ++ambigui;
+                    QCOMPARE((letto[0] + QStringLiteral("\r\n")).toUtf8(), scritto);
+                }
+            }
+            // One character alone is never UTF-8.
+            QCOMPARE(decodificarighe(codificarighe({QString(a)})), QStringList{togliblank(QString(a)).toString()});
+        }
+        QVERIFY(ambigui > 0 && ambigui < totali / 4);
     }
 };
 

@@ -28,6 +28,7 @@
 #include "printing/stampabussola.h"
 #include "programma.h"
 #include "registratore.h"
+#include "salto.h"
 #include "settings/controlli.h"
 
 using namespace tavo;
@@ -140,13 +141,13 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         if (geteuid() != 0)
-            QSKIP("the scheduler must start as root to run the cups-pdf backend, which only root may run");
+            TAVO_SALTA("the scheduler must start as root to run the cups-pdf backend, which only root may run");
         for (const char* p : {"cupsd", "lpadmin", "lpstat", "pdfinfo", "pdftoppm"})
             if (programma(QLatin1String(p)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(p)));
+                TAVO_SALTA(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(p)));
         for (const QString& f : {backend, ppd})
             if (!QFile::exists(f))
-                QSKIP(qPrintable(f + QStringLiteral(" is missing: install printer-driver-cups-pdf")));
+                TAVO_SALTA(qPrintable(f + QStringLiteral(" is missing: install printer-driver-cups-pdf")));
         const group* lp = getgrnam("lp");
         QVERIFY2(lp, "no group lp for the scheduler's own processes");
 
