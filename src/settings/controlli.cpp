@@ -1,5 +1,6 @@
 #include "settings/controlli.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "resources/testi.h"
@@ -79,7 +80,8 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
         {gradi(imp, "longitudine"), 180, 241, 125, false, {"longitudine", 0}},
     };
     for (const auto& c : controlli) {
-        if (c.valore > c.massimo) {
+        // Below 0 is as wrong as above the largest value.
+        if (c.valore > c.massimo || c.valore < 0) {
             utente.beep();
             const QString titolo = testo(c.titolo);
             utente.avvisa(c.maiuscolo ? titolo.toUpper() : titolo, testo(c.messaggio), Icona::esclamazione);
@@ -164,16 +166,19 @@ Esito controlladati(Impostazioni& imp, Interlocutore& utente)
     // Margins, millimetres: top + bottom against half the sheet width, right
     // + left against half its height.
     const double larghezza = imp.numero({"dimp", 0}), altezza = imp.numero({"dimp", 1});
-    if (imp.numero({"mar", 0}) + imp.numero({"mar", 1}) > larghezza / 2)
+    const auto margine = [&imp](int i) { return imp.numero({"mar", i}); };
+    if (margine(0) + margine(1) > larghezza / 2 || std::min(margine(0), margine(1)) < 0)
         return avvisa(272, 3, id("mar", 0));
-    if (imp.numero({"mar", 2}) + imp.numero({"mar", 3}) > altezza / 2)
+    if (margine(2) + margine(3) > altezza / 2 || std::min(margine(2), margine(3)) < 0)
         return avvisa(273, 3, id("mar", 2));
 
-    // Hour span; an end hour of 0 means no end limit.
+    // Hour span; an end hour of 0 means no end limit. The boxes hold digits
+    // only, but a value below 0 is refused all the same: no hour outside the
+    // day reaches the drawing.
     const double orai = imp.numero("orai"), oraf = imp.numero("oraf");
-    if (orai > 24)
+    if (orai > 24 || orai < 0)
         return avvisa(274, 1, id("orai"));
-    if (oraf > 24)
+    if (oraf > 24 || oraf < 0)
         return avvisa(275, 1, id("oraf"));
     if (oraf < orai && oraf != 0)
         return avvisa(276, 1, id("orai"));
@@ -181,9 +186,9 @@ Esito controlladati(Impostazioni& imp, Interlocutore& utente)
     // Clock time at which the month identifiers stand.
     const double ore = imp.numero({"posmesi", 0}), minuti = imp.numero({"posmesi", 1});
     const int fuocomesi = id("posmesi", 0);
-    if (ore > 24)
+    if (ore > 24 || ore < 0)
         return avvisa(277, 2, fuocomesi);
-    if (minuti > 59)
+    if (minuti > 59 || minuti < 0)
         return avvisa(278, 2, id("posmesi", 1));
     if (ore == 24 && minuti > 0)
         return avvisa(279, 2, fuocomesi);

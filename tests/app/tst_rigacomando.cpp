@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +169,13 @@ private slots:
         QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << 2 << "Unknown option: -platform";
         QTest::newRow("-style=") << QStringList{"-style=fusion"} << 2 << "Unknown option: -style=fusion";
         QTest::newRow("-") << QStringList{"-"} << 2 << "Unexpected argument: -";
+        // Wherever they stand: after an export or a save too.
+        QTest::newRow("-platform dopo --export") << QStringList{"--export", "x.png", "-platform", "xcb"} << 2
+                                                 << "Unknown option: -platform";
+        QTest::newRow("-style dopo --save") << QStringList{"--save", "x.nrd", "-style", "fusion"} << 2
+                                            << "Unknown option: -style";
+        QTest::newRow("-reverse prima di --export") << QStringList{"-reverse", "--export", "x.png"} << 2
+                                                    << "Unknown option: -reverse";
         QTest::newRow("foglio troppo piccolo") << QStringList{"--paper", "10x10", "--export", "x.pdf"} << 2
                                                << "each side must be 50 to 2000 mm";
         QTest::newRow("foglio troppo grande") << QStringList{"--paper", "300x2001", "--export", "x.pdf"} << 2
@@ -190,6 +198,63 @@ private slots:
         QCOMPARE(esegui(argomenti, &errori), stato);
         QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
         QVERIFY(!QFile::exists(percorso("x.nrd")));
+    }
+
+    // "Today" is the local date, as in the windows: twenty-six hours apart,
+    // the two ends of the world's zones never share a date.
+    void oggilocale_data()
+    {
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<int>("ore");  // the zone's offset from UTC
+        QTest::newRow("UTC-12") << "Etc/GMT+12" << -12;
+        QTest::newRow("UTC+14") << "Etc/GMT-14" << 14;
+    }
+    void oggilocale()
+    {
+        QFETCH(QString, fuso);
+        QFETCH(int, ore);
+        const QDate oggi = QDateTime::currentDateTimeUtc().addSecs(ore * 3600).date();
+        QFile::remove(percorso("oggi.dxf"));
+        QProcess p;
+        prepara(p);
+        QProcessEnvironment env = p.processEnvironment();
+        env.insert("TZ", fuso);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--yes", "--export", "oggi.dxf"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        // The notes' date line: "date D month YYYY".
+        const QByteArray dxf = leggi(percorso("oggi.dxf"));
+        const QByteArray attesa = "\ndate " + QByteArray::number(oggi.day()) + ' ';
+        const qsizetype dove = dxf.indexOf(attesa);
+        QVERIFY2(dove >= 0, attesa.constData());
+        QVERIFY(dxf.mid(dove, 40).contains(QByteArray::number(oggi.year())));
+    }
+
+    // A name whose bytes are not UTF-8 cannot be taken as it stands: it is
+    // refused before anything is written, never written under another name.
+    void nomenonutf8_data()
+    {
+        QTest::addColumn<QString>("argomenti");
+        QTest::newRow("salva") << "--save \"$n\"";
+        QTest::newRow("esporta") << "--export \"$n.png\" --resolution 10";
+        QTest::newRow("apri") << "--open \"$n\" --save x.nrd";
+    }
+    void nomenonutf8()
+    {
+        QFETCH(QString, argomenti);
+        QDir(percorso("nomi")).removeRecursively();
+        QVERIFY(QDir(cartella.path()).mkdir("nomi"));
+        QByteArray errori;
+        const int stato = eseguicon(QStringLiteral("sh"),
+                                    {"-c", QStringLiteral("cd nomi && n=$(printf '\\377\\376-bad.nrd') && exec \"$0\" ")
+                                               + argomenti,
+                                     QStringLiteral(TAVO_ESEGUIBILE)},
+                                    &errori);
+        QCOMPARE(stato, 2);
+        QVERIFY2(errori.contains("not UTF-8"), errori.constData());
+        QCOMPARE(QDir(percorso("nomi")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList());
     }
 
     // A line no field can take stops a batch before it writes anything, and

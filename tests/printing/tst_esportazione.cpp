@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "files/filedati.h"
 #include "printing/bozza.h"
 #include "esportazioni.h"
 #include "printing/carta.h"
@@ -285,6 +286,63 @@ private slots:
     }
 
     // The message of an unknown paper shows names that work.
+    // Extreme values a file can hold, read by the reader and exported with
+    // every question answered Yes: what the check lets through is drawn with
+    // finite numbers only (under the sanitizers, with no overflow on the
+    // way); what it refuses stops the export with status 2. Never a crash.
+    void valoriestremi_data()
+    {
+        QTest::addColumn<QByteArray>("righe");
+        QTest::addColumn<int>("stato");
+        QTest::newRow("polo nord") << QByteArray("latitude= 90 0 0 N") << 0;
+        QTest::newRow("polo sud, ore intere") << QByteArray("latitude= 90 0 0 S\nending hour= 0\nstarting hour= 24")
+                                              << 0;
+        QTest::newRow("equatore") << QByteArray("latitude= 0 0 0 N") << 0;
+        QTest::newRow("antimeridiano") << QByteArray("longitude= 180 0 0 W\nGMT= -12.00") << 0;
+        QTest::newRow("ore nulle") << QByteArray("ending hour= 0\nstarting hour= 0") << 0;
+        QTest::newRow("ore alla fine del giorno")
+            << QByteArray("ending hour= 24\nstarting hour= 24\nhour related to months printing position= 24 00")
+            << 0;
+        QTest::newRow("cerchi agli estremi") << QByteArray("size percent of inner circle= 10\n"
+                                                           "size percent of outer circle= 95") << 0;
+        QTest::newRow("cerchi vicini") << QByteArray("size percent of inner circle= 85\n"
+                                                     "size percent of outer circle= 95") << 0;
+        QTest::newRow("margini nulli") << QByteArray("top border= 0\nbottom border= 0\nright border= 0\n"
+                                                     "left border= 0") << 0;
+        QTest::newRow("zeri iniziali") << QByteArray("latitude= 000000000000000000000000000045 0 0 N") << 0;
+        QTest::newRow("ora enorme") << QByteArray("ending hour= 99999999999999999999") << 2;
+        QTest::newRow("ora finale enorme") << QByteArray("starting hour= 35791394") << 2;
+        QTest::newRow("latitudine di quaranta cifre")
+            << QByteArray("latitude= 2222222222222222222222222222222222222245 26 15 N") << 2;
+        QTest::newRow("secondi enormi") << QByteArray("longitude= 0 0 99999999999999999999 E") << 2;
+        QTest::newRow("minuti dei mesi enormi")
+            << QByteArray("hour related to months printing position= 9999999999 99") << 2;
+        QTest::newRow("margine enorme") << QByteArray("top border= 99999999999999999999999") << 2;
+        QTest::newRow("cerchio enorme") << QByteArray("size percent of outer circle= 99999999999999999999") << 2;
+    }
+    void valoriestremi()
+    {
+        QFETCH(QByteArray, righe);
+        QFETCH(int, stato);
+        Impostazioni imp;
+        QVERIFY(applicarighe(imp, decodificarighe("[TAVO.EXE 1.1]\nABC: english\n" + righe)).isEmpty());
+        QTemporaryDir cartella;
+        OpzioniEsportazione o = opzioni(cartella.filePath(QStringLiteral("estremi.csv")));
+        InterlocutoreRegistrato utente({}, true);
+        QString errori;
+        QTextStream flusso(&errori);
+        QCOMPARE(esporta(imp, o, utente, flusso), stato);
+        if (stato != 0) {
+            QVERIFY(!QFile::exists(o.percorso));
+            return;
+        }
+        const QByteArray csv = leggi(o.percorso);
+        QVERIFY(csv.startsWith(testo(testi::colonnaelemento).toUtf8()));
+        static const QRegularExpression nonfinito(QStringLiteral("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        QVERIFY(!nonfinito.match(QString::fromUtf8(csv)).hasMatch());
+    }
+
     void cartasconosciuta()
     {
         QTemporaryDir cartella;

@@ -112,6 +112,8 @@ private slots:
                                              << "latitudine1" << false;
         QTest::newRow("latitude seconds 60") << false << "latitudine2=60" << "" << "240" << lat << false << 0
                                              << "latitudine2" << false;
+        QTest::newRow("latitude -45") << false << "latitudine0=-45" << "" << "238" << lat << false << 0 << "latitudine0"
+                                      << false;
         QTest::newRow("latitude 59 59 passes") << false << "latitudine1=59;latitudine2=59" << "" << "" << ""
                                                << true << -1 << "" << false;
         QTest::newRow("longitude 181") << false << "longitudine0=181" << "" << "241" << lon << false << 0
@@ -212,6 +214,15 @@ private slots:
         QTest::newRow("start 25") << true << "orai=25" << "" << "274+259" << dati << false << 1 << "orai"
                                   << false;
         QTest::newRow("end 25") << true << "oraf=25" << "" << "275+259" << dati << false << 1 << "oraf" << false;
+        // Boxes hold digits only; should a negative value reach the record
+        // all the same, it is refused like one too large.
+        QTest::newRow("start -5") << true << "orai=-5" << "" << "274+259" << dati << false << 1 << "orai" << false;
+        QTest::newRow("end -35791394") << true << "oraf=-35791394" << "" << "275+259" << dati << false << 1
+                                       << "oraf" << false;
+        QTest::newRow("month minutes -1") << true << "posmesi1=-1" << "" << "278+259" << dati << false << 2
+                                          << "posmesi1" << false;
+        QTest::newRow("top -1000") << true << "mar0=-1000" << "" << "272+259" << dati << false << 3 << "mar0"
+                                   << false;
         QTest::newRow("end before start") << true << "orai=12;oraf=11" << "" << "276+259" << dati << false << 1
                                           << "orai" << false;
         QTest::newRow("end equals start") << true << "orai=11;oraf=11;posmesi1=0" << "" << "" << "" << true << -1
