@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     // Written, encoded, decoded and read again: the same file, line for
     // line, but for a text that is itself UTF-8 seen through the code page
     // ("\u00c3\u00a9" reads back as "\u00e9"): there the line on disk holds
-    // exactly the UTF-8 bytes of what is read.
+    // exactly the UTF-8 bytes of what is read, and that is code-page text.
     const QStringList file = decodificarighe(codificarighe(scritte));
     Impostazioni daldisco;
     fuzz::verifica(applicarighe(daldisco, file).isEmpty(), "every line the writer gives is taken");
@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     fuzz::verifica(riscritte.size() == scritte.size(), "write, read, write gives as many lines", scritte, riscritte);
     for (qsizetype i = 0; i < scritte.size(); ++i) {
         if (riscritte[i] != scritte[i])
-            fuzz::verifica(codificarighe({scritte[i]}) == (riscritte[i] + QStringLiteral("\r\n")).toUtf8(),
+            fuzz::verifica(codificarighe({scritte[i]}) == (riscritte[i] + QStringLiteral("\r\n")).toUtf8()
+                               && !codificarighe({riscritte[i]}).startsWith("\xEF\xBB\xBF"),
                            "write, read, write gives the same lines", scritte, riscritte);
     }
 

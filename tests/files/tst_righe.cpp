@@ -104,7 +104,7 @@ private slots:
     // Every text of code-page characters the writer puts in a file reads
     // back as it was, but for text that is itself UTF-8 seen through the
     // code page ("\u00c3\u00a9" for "\u00e9"): there the bytes on disk are
-    // exactly the UTF-8 of what is read. Tried on every pair of characters
+    // exactly the UTF-8 of what is read, and what is read is code-page text. Tried on every pair of characters
     // above ASCII, alone and between letters.
     void andataritornopagina()
     {
@@ -130,6 +130,8 @@ private slots:
                         continue;
                     ++ambigui;
                     QCOMPARE((letto[0] + QStringLiteral("\r\n")).toUtf8(), scritto);
+                    // ... and only when what is read is itself code-page text.
+                    QVERIFY(!codificarighe(letto).startsWith("\xEF\xBB\xBF"));
                 }
             }
             // One character alone is never UTF-8.
