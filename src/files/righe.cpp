@@ -229,12 +229,68 @@ EsitoFile leggirighe(const QString& percorso, QStringList& righe)
     return esito;
 }
 
-ScritturaSicura::ScritturaSicura(const QString& percorso) : percorso_(percorso), file_(percorso) {}
+// Every write goes to the temporary file whole or is kept as the file's
+// fault: nothing a writer hands over can be lost without a trace.
+class ScritturaSicura::Condotto : public QIODevice {
+public:
+    explicit Condotto(QSaveFile& file) : file_(file) {}
+
+    qint64 scritti = 0;             // bytes the file took
+    std::optional<QString> motivo;  // why the first write failed or fell short
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* dati, qint64 quanti) override
+    {
+        // After a lost write the file has a hole: nothing more goes in, and
+        // the writer learns it at once.
+        if (motivo)
+            return -1;
+        qint64 fatti = 0;
+#ifdef Q_OS_UNIX
+        // Straight to the descriptor, so that the reason is read at the very
+        // write that failed. A short write is followed by another one, which
+        // either goes on or tells why the first fell short (a full disk, a
+        // size limit).
+        while (fatti < quanti) {
+            const ssize_t n = ::write(file_.handle(), dati + fatti, std::size_t(quanti - fatti));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                motivo = n < 0 ? motivosistema(errno) : testo(testi::lunghezzaerrata);
+                break;
+            }
+            fatti += n;
+        }
+#else
+        // The file is unbuffered: its error is the one of this write.
+        fatti = std::max<qint64>(0, file_.write(dati, quanti));
+        if (fatti != quanti)
+            motivo = motivodi(file_, 0);
+#endif
+        scritti += fatti;
+        return motivo && fatti == 0 ? -1 : fatti;
+    }
+
+private:
+    QSaveFile& file_;
+};
+
+ScritturaSicura::ScritturaSicura(const QString& percorso)
+    : percorso_(percorso), file_(percorso), condotto_(std::make_unique<Condotto>(file_))
+{
+}
 
 ScritturaSicura::~ScritturaSicura() { annulla(); }
 
+QIODevice& ScritturaSicura::dispositivo() { return *condotto_; }
+
 void ScritturaSicura::annulla()
 {
+    condotto_->close();
     if (file_.isOpen()) file_.cancelWriting();
 }
 
@@ -243,8 +299,11 @@ EsitoFile ScritturaSicura::apri()
     if (const auto motivo = controllascrittura(percorso_))
         return fallito(percorso_, *motivo);
     errno = 0;
-    if (!file_.open(QIODevice::WriteOnly))
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fallito(percorso_, motivodi(file_, errno));
+    condotto_->scritti = 0;
+    condotto_->motivo.reset();
+    condotto_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     EsitoFile esito;
     esito.percorso = percorso_;
     return esito;
@@ -252,27 +311,35 @@ EsitoFile ScritturaSicura::apri()
 
 std::optional<EsitoFile> ScritturaSicura::guasto() const
 {
+    if (condotto_->motivo) return fallito(percorso_, *condotto_->motivo);
     if (file_.error() == QFileDevice::NoError) return std::nullopt;
     return fallito(percorso_, motivodi(file_, 0));
 }
 
 EsitoFile ScritturaSicura::concludi()
 {
-    // Every step is checked to its end: a write that fills the disk can pass
-    // while the data still sits in a buffer, and the final flush inside
-    // commit() does not always report its failure.
+    // Every step is checked to its end: a write lost on the way refuses the
+    // file, whatever its writer made of it, and the size on disk must be every
+    // byte handed over.
     const auto fallisce = [this](const QString& motivo) {
         const EsitoFile esito = fallito(percorso_, motivo);
-        file_.cancelWriting();
+        annulla();
         return esito;
     };
+    if (const auto g = guasto())
+        return fallisce(g->motivo);
+    condotto_->close();
     errno = 0;
-    if (file_.error() != QFileDevice::NoError || !file_.flush())
+    if (!file_.flush())
         return fallisce(motivodi(file_, errno));
 #ifdef Q_OS_UNIX
     struct stat st {};
-    if (::fstat(file_.handle(), &st) != 0 || st.st_size != file_.pos())
+    if (::fstat(file_.handle(), &st) != 0)
+        return fallisce(motivosistema(errno));
+    if (st.st_size != condotto_->scritti)
         return fallisce(testo(testi::lunghezzaerrata));
+    // Where blocks are only allocated when written back (delayed allocation,
+    // network file systems) a full disk shows here.
     if (::fsync(file_.handle()) != 0)
         return fallisce(motivosistema(errno));
 #endif

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace tavo {
@@ -63,10 +64,16 @@ EsitoFile leggidati(const QString& percorso, QByteArray& dati);
 
 // A file written atomically through a device, for writers that stream
 // (a page, an image): opened beside its target after the checks of
-// controllascrittura, and finished checked to the end (no error on the way,
-// flush, size on disk equal to the bytes written, sync, rename). Unless it is
-// finished with success, the old file is untouched and no temporary file is
-// left.
+// controllascrittura, and finished checked to the end (every write whole, no
+// error on the way, size on disk equal to the bytes written, sync, rename).
+// Unless it is finished with success, the old file is untouched and no
+// temporary file is left.
+//
+// The device goes straight to the temporary file and keeps the first write
+// that failed or fell short, with the system's reason read at that very
+// write: writers that go through a text or data stream drop a failed write's
+// result, and a reason read later (errno, the file's error string) may
+// belong to another call or be none at all.
 class ScritturaSicura {
 public:
     explicit ScritturaSicura(const QString& percorso);
@@ -76,19 +83,22 @@ public:
 
     // Opens the temporary file; on failure the outcome tells why.
     EsitoFile apri();
-    // The device to write into (appended to only), while open.
-    QIODevice& dispositivo() { return file_; }
-    // A write that already failed, with the system's reason; nothing while
-    // every write went through.
+    // The device to write into (appended to only, never read or sought),
+    // while open. After a failed write it refuses every further one.
+    QIODevice& dispositivo();
+    // The first write that failed, with the system's reason; nothing while
+    // every write went through whole.
     std::optional<EsitoFile> guasto() const;
-    // Checks and commits what was written.
+    // Checks and commits what was written; refuses when any write was lost.
     EsitoFile concludi();
     // Discards what was written.
     void annulla();
 
 private:
+    class Condotto;
     QString percorso_;
     QSaveFile file_;
+    std::unique_ptr<Condotto> condotto_;
 };
 
 // Writes the bytes atomically and checked to the end (flush, size, sync,

@@ -198,26 +198,30 @@ double direzione(QPointF p, bool nord)
     return a * 180 / std::numbers::pi;
 }
 
-QString gradi(double g)
+QByteArray gradi(double g)
 {
     double d = std::fmod(g, 360);
     if (d < 0) d += 360;
-    QString s = QString::number(d, 'f', 3);
-    return s == QLatin1String("360.000") ? QStringLiteral("0.000") : s;
+    QByteArray s = QByteArray::number(d, 'f', 3);
+    return s == "360.000" ? QByteArrayLiteral("0.000") : s;
 }
 
 }  // namespace
 
 QByteArray scrivitabella(const Vettori& v, bool nord)
 {
-    QStringList righe;
-    righe << QStringList{campo(testo(testi::colonnaelemento)), campo(testo(testi::colonnaquale)),
-                         campo(testo(testi::colonnatratto)), campo(testo(testi::colonnadirezione)),
-                         campo(testo(testi::colonnaraggio))}
-                 .join(QLatin1Char(','));
-    const auto riga = [&](const QString& elemento, const QString& quale, int tratto, double dir, double raggio) {
-        righe << elemento + QLatin1Char(',') + quale + QLatin1Char(',') + QString::number(tratto) + QLatin1Char(',')
-                     + gradi(dir) + QLatin1Char(',') + QString::number(raggio, 'f', 3);
+    // The rows go straight into the file's bytes: the worst-case dial has a
+    // quarter of a million of them, and a list of strings joined at the end
+    // held the table three times over.
+    QByteArray tabella = QStringList{campo(testo(testi::colonnaelemento)), campo(testo(testi::colonnaquale)),
+                                     campo(testo(testi::colonnatratto)), campo(testo(testi::colonnadirezione)),
+                                     campo(testo(testi::colonnaraggio))}
+                             .join(QLatin1Char(','))
+                             .toUtf8()
+                         + "\r\n";
+    const auto riga = [&](const QByteArray& elemento, const QByteArray& quale, int tratto, double dir, double raggio) {
+        tabella += elemento + ',' + quale + ',' + QByteArray::number(tratto) + ',' + gradi(dir) + ','
+                   + QByteArray::number(raggio, 'f', 3) + "\r\n";
     };
     // Runs of one element follow each other; the count starts again with the next.
     const auto numeratore = [](const Appartenenza& a, const Appartenenza*& ultimo, int& n) {
@@ -231,20 +235,24 @@ QByteArray scrivitabella(const Vettori& v, bool nord)
     for (const TrattoVettoriale& t : v.tratti) {
         if (t.strato != Strato::oreprincipali && t.strato != Strato::oresecondarie) continue;
         const int tratto = numeratore(t, ultimo, n);
-        const QString elemento = campo(testo(t.strato == Strato::oreprincipali ? testi::lineaprincipale
-                                                                                 : testi::lineasecondaria));
+        const QByteArray elemento = campo(testo(t.strato == Strato::oreprincipali ? testi::lineaprincipale
+                                                                                    : testi::lineasecondaria))
+                                        .toUtf8();
         const int minuti = t.chiave;
-        const QString ora = QStringLiteral("%1:%2").arg(minuti / 60 % 24, 2, 10, QLatin1Char('0'))
-                                .arg(minuti % 60, 2, 10, QLatin1Char('0'));
+        const QByteArray ora = QStringLiteral("%1:%2")
+                                   .arg(minuti / 60 % 24, 2, 10, QLatin1Char('0'))
+                                   .arg(minuti % 60, 2, 10, QLatin1Char('0'))
+                                   .toUtf8();
         for (const QPointF& p : t.punti) riga(elemento, ora, tratto, direzione(p, nord), std::hypot(p.x(), p.y()));
     }
     ultimo = nullptr;
     for (const ArcoVettoriale& a : v.archi) {
         if (a.strato != Strato::cerchiprincipali && a.strato != Strato::cerchiintermedi) continue;
         const int tratto = numeratore(a, ultimo, n);
-        const QString elemento = campo(testo(a.strato == Strato::cerchiprincipali ? testi::cerchioprincipale
-                                                                                   : testi::cerchiointermedio));
-        const QString data = QDate(1970, 1, 1).addDays(a.chiave).toString(Qt::ISODate);
+        const QByteArray elemento = campo(testo(a.strato == Strato::cerchiprincipali ? testi::cerchioprincipale
+                                                                                      : testi::cerchiointermedio))
+                                        .toUtf8();
+        const QByteArray data = QDate(1970, 1, 1).addDays(a.chiave).toString(Qt::ISODate).toUtf8();
         // Counterclockwise on the dial is the way the directions decrease:
         // the end first, then the start.
         for (const double angolo : {a.fine, a.inizio}) {
@@ -253,7 +261,7 @@ QByteArray scrivitabella(const Vettori& v, bool nord)
             riga(elemento, data, tratto, direzione(p, nord), a.raggio);
         }
     }
-    return (righe.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
+    return tabella;
 }
 
 }  // namespace tavo

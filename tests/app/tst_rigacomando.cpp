@@ -456,6 +456,29 @@ private slots:
         QTest::newRow("file troppo grande per il limite")
             << "ulimit -f 1; trap '' XFSZ; " << QStringList{"--save", "guasto/a.nrd"} << 1 << "File too large"
             << "a.nrd" << false;
+
+        // Nearly full: the disk keeps `n` pages free, and the worst-case dial
+        // needs more in every format (the smallest, its PNG at 100 dpi, is
+        // about 170 kB). The disk takes the first pages, then refuses, and
+        // every writer must lose that to nothing, whether it checks its writes
+        // or not. A size limit does the same within a single write: part of
+        // it goes in, the rest fails.
+        const QString peggiore = QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd");
+        const auto lascia = [](int n) {
+            return QStringLiteral("dd if=/dev/zero of=guasto/riempi bs=$(stat -f -c %S guasto) "
+                                  "count=$(($(stat -f -c %a guasto) - %1)) 2>/dev/null; ")
+                .arg(n);
+        };
+        for (const QString formato : {"pdf", "svg", "png", "dxf", "csv"}) {
+            const QString uscita = QStringLiteral("d.") + formato;
+            const QStringList argomenti{"--open", peggiore, "--yes", "--date", "2001-01-01", "--resolution", "100",
+                                        "--export", QStringLiteral("guasto/") + uscita};
+            for (const int n : {0, 1, 2, 5, 20})
+                QTest::addRow("quasi pieno, %s, %d pagine libere", qPrintable(formato), n)
+                    << lascia(n) << argomenti << 1 << "No space left on device" << uscita << true;
+            QTest::addRow("limite a meta scrittura, %s", qPrintable(formato))
+                << "ulimit -f 64; trap '' XFSZ; " << argomenti << 1 << "File too large" << uscita << false;
+        }
         QTest::newRow("cartella mancante") << "" << QStringList{"--save", "guasto/manca/a.nrd"} << 1
                                            << "the folder does not exist" << "a.nrd" << false;
         QTest::newRow("una cartella") << "mkdir guasto/c.nrd; " << QStringList{"--save", "guasto/c.nrd"} << 1
@@ -505,7 +528,7 @@ private slots:
         // the folder's names, before a private mount goes away.
         QString copione = QStringLiteral("set -u; ");
         if (pieno)
-            copione += QStringLiteral("mount -t tmpfs -o size=64k tavo guasto || exit 99; ");
+            copione += QStringLiteral("mount -t tmpfs -o size=1m tavo guasto || exit 99; ");
         copione += QStringLiteral("cp originale.bin guasto/%1; (%2\"$0\" \"$@\"); rc=$?; "
                                   "cp guasto/%1 dopo.bin 2>/dev/null; ls -A guasto > elenco; exit $rc")
                        .arg(vecchio, preparazione);
