@@ -266,7 +266,16 @@ EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
     const EsitoFile aperto = file.apri();
     if (!aperto.riuscito())
         return aperto;
-    if (file.dispositivo().write(dati) != dati.size()) {
+    // A write that stops short (a size limit, a disk filling up) says nothing
+    // itself; the write of the rest then fails with the system's reason.
+    qint64 scritti = 0;
+    while (scritti < dati.size()) {
+        const qint64 n = file.dispositivo().write(dati.constData() + scritti, dati.size() - scritti);
+        if (n <= 0)
+            break;
+        scritti += n;
+    }
+    if (scritti != dati.size()) {
         const EsitoFile esito = file.guasto().value_or(fallito(percorso, testo(testi::lunghezzaerrata)));
         file.annulla();
         return esito;
