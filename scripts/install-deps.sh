@@ -10,6 +10,8 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
   fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
+  # Printing hands the page to the CUPS scheduler and follows the job there.
+  libcups2-dev
   # The print-queue test: a private CUPS scheduler with a cups-pdf queue, and
   # the tools that read the PDF it writes. The test starts its own scheduler;
   # the machine's printing set-up is left alone.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <cmath>
@@ -127,8 +128,9 @@ private:
     bool carta_;
 };
 
-// One pass at a time: a second request while events run is refused.
-bool passoincorso = false;
+// One pass at a time: a second request while events run, or from another
+// thread while a print composes its page, is refused.
+std::atomic<bool> passoincorso{false};
 
 // One date circle of the pass, in drawing order.
 struct Cerchio {
@@ -426,11 +428,10 @@ Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagin
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
     Risultato r;
-    if (passoincorso) {
+    if (passoincorso.exchange(true)) {
         r.rifiutato = true;
         return r;
     }
-    passoincorso = true;
     struct Fine {
         QPainter& p;
         ~Fine()

@@ -357,6 +357,7 @@ EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
     const EsitoFile aperto = file.apri();
     if (!aperto.riuscito())
         return aperto;
+    // The device writes the whole buffer or keeps why it could not.
     if (file.dispositivo().write(dati) != dati.size()) {
         const EsitoFile esito = file.guasto().value_or(fallito(percorso, testo(testi::lunghezzaerrata)));
         file.annulla();

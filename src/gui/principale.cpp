@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 
 #include "drawing/passo.h"
 #include "files/documento.h"
+#include "files/righe.h"
 #include "gui/disegno.h"
 #include "gui/informazioni.h"
 #include "gui/parametri.h"
@@ -332,24 +334,34 @@ void FinestraPrincipale::comandostampa()
         return;
     }
     // With no print queue the page goes to a PDF file, asked every time, so
-    // that printing never writes over a file unasked.
+    // that printing never writes over a file unasked. A name that can never be
+    // written (a folder, a device, a pipe) is told before the page is composed.
+    QString file;
     if (stampasufile(*stampante_)) {
-        const QString file =
-            utente_.sceglifilesalva({testo(titolostampa), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
+        file = utente_.sceglifilesalva({testo(titolostampa), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
         if (file.isEmpty())
             return;
-        stampante_->setOutputFileName(file);
+        if (const auto motivo = controllascrittura(file)) {
+            utente_.avvisa(testo(titolostampa),
+                           testo(testi::pdfnonscritto).arg(QDir::toNativeSeparators(file), *motivo), Icona::stop);
+            return;
+        }
     }
     stampante_->setDocName(documento_.nuovo() ? QStringLiteral("TAVO")
                                                : QFileInfo(documento_.percorso()).completeBaseName());
+    const LavoroStampa lavoro = lavorostampa(*stampante_, file);
+    const OpzioniFoglio sulfoglio = foglio();
+    const auto data = oggi();
 
     passo_ = true;
     aggiornacomandi();
-    EsitoStampa esito = EsitoStampa::annullata;
+    EsitoStampa esito;
     {
+        // The print runs on a thread of its own: its questions come back here.
+        InterlocutoreInoltrato inoltrato(utente_, *this);
         FinestraStampa stamp(
             [&](Avanzamento& avanzamento) {
-                esito = stampasustampante(*stampante_, imp, valori, oggi(), utente_, &avanzamento, foglio());
+                esito = eseguistampa(lavoro, imp, valori, data, inoltrato, &avanzamento, sulfoglio);
             },
             this);
         stamp.exec();
@@ -357,21 +369,37 @@ void FinestraPrincipale::comandostampa()
     passo_ = false;
     aggiornacomandi();
 
-    const QString nome = nomestampante(*stampante_);
-    switch (esito) {
+    const QString coda = lavoro.coda.coda;
+    const auto avvisa = [this](const QString& messaggio, Icona icona) {
+        utente_.avvisa(testo(titolostampa), messaggio, icona);
+    };
+    switch (esito.stato) {
     case EsitoStampa::stampata:
     case EsitoStampa::annullata: break;
-    case EsitoStampa::rifiutata:
-        utente_.avvisa(testo(titolostampa), testo(testi::passoincorso), Icona::esclamazione);
-        break;
+    case EsitoStampa::rifiutata: avvisa(testo(testi::passoincorso), Icona::esclamazione); break;
     case EsitoStampa::nonavviata:
-        utente_.avvisa(testo(titolostampa), testo(testi::stampanonavviata).arg(nome), Icona::stop);
+        avvisa(testo(testi::stampanonavviata).arg(file.isEmpty() ? coda : QDir::toNativeSeparators(file)), Icona::stop);
         break;
-    case EsitoStampa::guasta:
-        utente_.avvisa(testo(titolostampa), testo(testi::stampaguasta).arg(nome), Icona::stop);
+    case EsitoStampa::nonfinita: avvisa(testo(testi::stampanonfinita), Icona::stop); break;
+    case EsitoStampa::nonscritta:
+        avvisa(testo(testi::pdfnonscritto).arg(QDir::toNativeSeparators(file), esito.motivo), Icona::stop);
         break;
-    case EsitoStampa::nonfinita:
-        utente_.avvisa(testo(titolostampa), testo(testi::stampanonfinita), Icona::stop);
+    case EsitoStampa::noninviata: avvisa(testo(testi::codanoninviata).arg(coda, esito.motivo), Icona::stop); break;
+    case EsitoStampa::codaferma:
+        avvisa(testo(testi::codaferma).arg(coda).arg(esito.lavoro).arg(esito.motivo), Icona::esclamazione);
+        break;
+    case EsitoStampa::fermo:
+        avvisa(testo(testi::lavorofermo).arg(coda).arg(esito.lavoro).arg(esito.motivo), Icona::esclamazione);
+        break;
+    case EsitoStampa::fallita:
+        avvisa(testo(testi::lavorofallito).arg(coda).arg(esito.lavoro).arg(esito.motivo), Icona::stop);
+        break;
+    case EsitoStampa::inattesa:
+        avvisa(testo(testi::lavoroinattesa)
+                   .arg(coda)
+                   .arg(esito.lavoro)
+                   .arg(std::chrono::duration_cast<std::chrono::seconds>(lavoro.attesa).count()),
+               Icona::esclamazione);
         break;
     }
 }

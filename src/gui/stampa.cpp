@@ -1,11 +1,12 @@
 #include "gui/stampa.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <type_traits>
 
 #include "printing/avanzamento.h"
 #include "resources/testi.h"
@@ -21,8 +22,54 @@ QRect dagemelli(int sinistra, int alto, int larghezza, int altezza)
 
 }  // namespace
 
+// The progress the print's thread sees. Each call is queued to the window in
+// order; a check point waits until the window has taken everything told so
+// far and run the events queued before it, so that a cancel the user gave by
+// then stops the print right there, and the print never runs ahead of what
+// the window shows.
+class FinestraStampa::Inoltro : public Avanzamento {
+public:
+    explicit Inoltro(FinestraStampa& finestra) : f_(finestra) {}
+
+    void generale(int valore) override
+    {
+        accoda([this, valore] { f_.progresso_[0]->setValue(valore); });
+    }
+    void intervallopassi(int minimo, int massimo) override
+    {
+        accoda([this, minimo, massimo] {
+            QProgressBar* b = f_.progresso_[1];
+            b->setRange(minimo, massimo);
+            b->setValue(minimo);
+            b->show();
+        });
+    }
+    void passo(int valore) override
+    {
+        accoda([this, valore] { f_.progresso_[1]->setValue(valore); });
+    }
+    void nascondipassi() override
+    {
+        accoda([this] { f_.progresso_[1]->hide(); });
+    }
+    bool punto() override
+    {
+        QMetaObject::invokeMethod(&f_, [] {}, Qt::BlockingQueuedConnection);
+        return f_.annullato_;
+    }
+
+private:
+    template <typename F>
+    void accoda(F f)
+    {
+        QMetaObject::invokeMethod(&f_, std::move(f), Qt::QueuedConnection);
+    }
+
+    FinestraStampa& f_;
+};
+
 FinestraStampa::FinestraStampa(std::function<void(Avanzamento&)> lavoro, QWidget* parent)
-    : QDialog(parent), lavoro_(std::move(lavoro))
+    : QDialog(parent), lavoro_(std::move(lavoro)), inoltro_(std::make_unique<Inoltro>(*this))
 {
     setObjectName(QStringLiteral("stamp"));
     setModal(true);
@@ -57,11 +104,22 @@ FinestraStampa::FinestraStampa(std::function<void(Avanzamento&)> lavoro, QWidget
     annulla_ = new QPushButton(this);
     annulla_->setObjectName(QStringLiteral("annulla"));
     annulla_->setGeometry(dagemelli(2280, 1200, 1215, 495));
-    connect(annulla_, &QPushButton::clicked, this, [this] { annullato_ = true; });
-
-    // Load: go on until told otherwise.
-    annullato_ = false;
+    connect(annulla_, &QPushButton::clicked, this, &FinestraStampa::annulla);
     impostastampa();
+}
+
+FinestraStampa::~FinestraStampa()
+{
+    // After a cancel the window has gone before the print's thread ended: it
+    // is waited for here, with the events its check points wait on still
+    // running; what it was finishing is thrown away by the print itself.
+    if (filo_) {
+        annullato_ = true;
+        while (!filo_->wait(QDeadlineTimer(10)))
+            QCoreApplication::processEvents();
+    }
+    if (cursore_)
+        QApplication::restoreOverrideCursor();
 }
 
 void FinestraStampa::impostastampa()
@@ -91,51 +149,112 @@ void FinestraStampa::showEvent(QShowEvent* evento)
 
 void FinestraStampa::esegui()
 {
-    QCoreApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    lavoro_(*this);
-    QApplication::restoreOverrideCursor();
-    finito_ = true;
-    accept();
+    cursore_ = true;
+    filo_.reset(QThread::create([this] {
+        lavoro_(*inoltro_);
+        // Queued after every progress call of the print: the window shows
+        // them all before it closes.
+        QMetaObject::invokeMethod(this, &FinestraStampa::concludi, Qt::QueuedConnection);
+    }));
+    filo_->setObjectName(QStringLiteral("stampa"));
+    filo_->start();
 }
 
-void FinestraStampa::closeEvent(QCloseEvent* evento)
+void FinestraStampa::concludi()
 {
-    if (finito_) {
-        QDialog::closeEvent(evento);
-        return;
+    filo_->wait();
+    QApplication::restoreOverrideCursor();
+    cursore_ = false;
+    if (!finito_) {
+        finito_ = true;
+        accept();
     }
-    // While printing, the close box is a cancel: the window closes itself
-    // once the print has stopped.
+}
+
+void FinestraStampa::annulla()
+{
+    if (finito_)
+        return;
     annullato_ = true;
-    evento->ignore();
+    // The window goes at once: the print stops at its next check point, and
+    // a page that was being finished (a stretch with no check point) never
+    // leaves.
+    finito_ = true;
+    QDialog::done(QDialog::Rejected);
 }
 
 void FinestraStampa::reject()
 {
+    // Esc, and the close box through QDialog::closeEvent.
     if (finito_)
         QDialog::reject();
     else
-        annullato_ = true;
+        annulla();
 }
 
-void FinestraStampa::generale(int valore) { progresso_[0]->setValue(valore); }
-
-void FinestraStampa::intervallopassi(int minimo, int massimo)
+template <typename F>
+auto InterlocutoreInoltrato::inoltra(F f) -> decltype(f())
 {
-    progresso_[1]->setRange(minimo, massimo);
-    progresso_[1]->setValue(minimo);
-    progresso_[1]->show();
+    if (QThread::currentThread() == contesto_.thread())
+        return f();
+    if constexpr (std::is_void_v<decltype(f())>) {
+        QMetaObject::invokeMethod(&contesto_, f, Qt::BlockingQueuedConnection);
+    } else {
+        decltype(f()) risposta{};
+        QMetaObject::invokeMethod(&contesto_, [&] { risposta = f(); }, Qt::BlockingQueuedConnection);
+        return risposta;
+    }
 }
 
-void FinestraStampa::passo(int valore) { progresso_[1]->setValue(valore); }
-
-void FinestraStampa::nascondipassi() { progresso_[1]->hide(); }
-
-bool FinestraStampa::punto()
+void InterlocutoreInoltrato::beep()
 {
-    QCoreApplication::processEvents();
-    return annullato_;
+    inoltra([this] { destinatario_.beep(); });
+}
+
+void InterlocutoreInoltrato::avvisa(const QString& titolo, const QString& testo, Icona icona)
+{
+    inoltra([&] { destinatario_.avvisa(titolo, testo, icona); });
+}
+
+bool InterlocutoreInoltrato::chiedi(const QString& titolo, const QString& testo)
+{
+    return inoltra([&] { return destinatario_.chiedi(titolo, testo); });
+}
+
+Risposta InterlocutoreInoltrato::chiedisinoannulla(const QString& titolo, const QString& testo)
+{
+    return inoltra([&] { return destinatario_.chiedisinoannulla(titolo, testo); });
+}
+
+QString InterlocutoreInoltrato::sceglifileapri(const DialogoFile& dialogo)
+{
+    return inoltra([&] { return destinatario_.sceglifileapri(dialogo); });
+}
+
+QString InterlocutoreInoltrato::sceglifilesalva(const DialogoFile& dialogo)
+{
+    return inoltra([&] { return destinatario_.sceglifilesalva(dialogo); });
+}
+
+std::optional<int> InterlocutoreInoltrato::sceglicolore(int attuale)
+{
+    return inoltra([&] { return destinatario_.sceglicolore(attuale); });
+}
+
+std::optional<QFont> InterlocutoreInoltrato::sceglicarattere(const QFont& attuale)
+{
+    return inoltra([&] { return destinatario_.sceglicarattere(attuale); });
+}
+
+int InterlocutoreInoltrato::sceglilingua()
+{
+    return inoltra([&] { return destinatario_.sceglilingua(); });
+}
+
+bool InterlocutoreInoltrato::sceglistampante(QPrinter& stampante)
+{
+    return inoltra([&] { return destinatario_.sceglistampante(stampante); });
 }
 
 }  // namespace tavo

@@ -2,10 +2,9 @@
 
 #include <QLocale>
 #include <QPageLayout>
-#include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 
-#include "printing/bozza.h"
 #include "printing/esportazione.h"
 
 namespace tavo {
@@ -23,11 +22,6 @@ std::unique_ptr<QPrinter> creastampante()
 
 bool stampasufile(const QPrinter& stampante) { return stampante.outputFormat() == QPrinter::PdfFormat; }
 
-QString nomestampante(const QPrinter& stampante)
-{
-    return stampasufile(stampante) ? stampante.outputFileName() : stampante.printerName();
-}
-
 ValoriPagina leggistampante(const QPrinter& stampante, Impostazioni& imp)
 {
     const QPageLayout pagina = stampante.pageLayout();
@@ -38,33 +32,47 @@ ValoriPagina leggistampante(const QPrinter& stampante, Impostazioni& imp)
     return valori;
 }
 
-EsitoStampa stampasustampante(QPrinter& stampante, const Impostazioni& imp, const ValoriPagina& valori,
-                              std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
-                              OpzioniFoglio foglio)
+LavoroStampa lavorostampa(const QPrinter& stampante, const QString& file)
 {
-    Bozza bozza(stampante);
-    switch (stampasudispositivo(bozza, imp, valori, data, utente, avanzamento, false, foglio)) {
-    case Resa::fatta: break;
-    case Resa::annullata: return EsitoStampa::annullata;
-    case Resa::rifiutata: return EsitoStampa::rifiutata;
-    case Resa::nonfinita: return EsitoStampa::nonfinita;
-    case Resa::fallita:
-    case Resa::memoria: return EsitoStampa::nonavviata;
-    }
+    LavoroStampa lavoro;
+    lavoro.pagina = stampante.pageLayout();
+    lavoro.risoluzione = stampante.resolution();
+    lavoro.titolo = stampante.docName();
+    lavoro.file = file;
+    if (!file.isEmpty())
+        return lavoro;
 
-    QPainter pittore;
-    if (!pittore.begin(&stampante))
-        return EsitoStampa::nonavviata;
-    bozza.riproduci(pittore);
-    if (stampante.printerState() == QPrinter::Error) {
-        // Where the platform can, the job is discarded rather than ended.
-        stampante.abort();
-        pittore.end();
-        return EsitoStampa::guasta;
+    // The options the printer's own engine would give the scheduler for this
+    // page: the paper by its name, so the page is printed as it is, not fitted.
+    RichiestaCoda& coda = lavoro.coda;
+    coda.coda = stampante.printerName();
+    coda.titolo = lavoro.titolo;
+    const auto opzione = [&coda](const QByteArray& nome, const QByteArray& valore) { coda.opzioni.append({nome, valore}); };
+    const QPageLayout& pagina = lavoro.pagina;
+    opzione("media", pagina.pageSize().key().toUtf8());
+    if (stampante.copyCount() > 1) {
+        opzione("copies", QByteArray::number(stampante.copyCount()));
+        if (stampante.collateCopies())
+            opzione("Collate", "True");
     }
-    if (!pittore.end() || stampante.printerState() == QPrinter::Error)
-        return EsitoStampa::guasta;
-    return EsitoStampa::stampata;
+    const bool orizzontale = pagina.orientation() == QPageLayout::Landscape;
+    switch (stampante.duplex()) {
+    case QPrinter::DuplexNone: opzione("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto: opzione("sides", orizzontale ? "two-sided-short-edge" : "two-sided-long-edge"); break;
+    case QPrinter::DuplexLongSide: opzione("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: opzione("sides", "two-sided-short-edge"); break;
+    }
+    if (orizzontale)
+        opzione("landscape", {});
+    // What the print dialog's options page chose: pairs of name and value,
+    // kept by the printer's engine under this key.
+    constexpr auto opzionidialogo = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    if (const QPrintEngine* motore = stampante.printEngine()) {
+        const QStringList coppie = motore->property(opzionidialogo).toStringList();
+        for (qsizetype i = 0; i + 1 < coppie.size(); i += 2)
+            opzione(coppie[i].toUtf8(), coppie[i + 1].toUtf8());
+    }
+    return lavoro;
 }
 
 }  // namespace tavo

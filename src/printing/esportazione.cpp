@@ -58,6 +58,19 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
     return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
 }
 
+Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
+               const Impostazioni& imp, const ValoriPagina& valori, std::chrono::year_month_day data,
+               Interlocutore& utente, Avanzamento* avanzamento, OpzioniFoglio foglio)
+{
+    QPdfWriter pdf(&uscita);
+    pdf.setResolution(risoluzione);
+    if (!pdf.setPageLayout(pagina))
+        return Resa::fallita;
+    pdf.setCreator(QStringLiteral("TAVO"));
+    pdf.setTitle(titolo);
+    return stampasudispositivo(pdf, imp, valori, data, utente, avanzamento, false, foglio);
+}
+
 namespace {
 
 // Renders the file straight into `uscita`, the temporary file beside the
@@ -67,16 +80,13 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
            const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
     switch (formato) {
-    case Formato::pdf: {
-        QPdfWriter pdf(&uscita);
-        pdf.setResolution(valori.risoluzione);
-        pdf.setPageLayout(QPageLayout(valori.formato,
-                                      valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
-        pdf.setCreator(QStringLiteral("TAVO"));
-        pdf.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return disegna(pdf, imp, valori, opzioni, utente);
-    }
+    case Formato::pdf:
+        return stampapdf(uscita,
+                         QPageLayout(valori.formato, valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)),
+                         valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), imp, valori,
+                         opzioni.data, utente, opzioni.avanzamento,
+                         {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni});
     case Formato::svg: {
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.

@@ -12,6 +12,8 @@
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
+class QIODevice;
+class QPageLayout;
 class QPaintDevice;
 
 namespace tavo {
@@ -67,6 +69,15 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
 // Today's date where the user is (the local date, as the windows and the
 // notes show it), for the year cycle when no date is given.
 std::chrono::year_month_day dataoggi();
+
+// The paper pass as a one-page PDF written into `uscita`: the page of
+// `pagina` (paper, orientation, margins) at `risoluzione` dots per inch, the
+// pass drawn on its printable area. With the page and resolution a printer
+// reports, the device is the one that printer would paint on, so the dial
+// keeps its true scale when the file is printed there.
+Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
+               const Impostazioni& imp, const ValoriPagina& valori, std::chrono::year_month_day data,
+               Interlocutore& utente, Avanzamento* avanzamento = nullptr, OpzioniFoglio foglio = {});
 
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns

@@ -343,6 +343,30 @@ constexpr Testo aggiunti[] = {
     {1063, u"Il disegno ha dato coordinate non finite: non è stato stampato nulla.",
      u"The drawing gave coordinates that are not finite: nothing was printed.",
      u"Le dessin a donné des coordonnées non finies : rien n'a été imprimé."},
+    {1064, u"La stampa non è potuta andare alla coda %1, non è stato stampato nulla: %2",
+     u"The print could not be sent to the queue %1, nothing was printed: %2",
+     u"L'impression n'a pas pu être envoyée à la file %1, rien n'a été imprimé : %2"},
+    {1065, u"La coda %1 è ferma: la bussola vi attende come lavoro %2 e non è stata stampata; sarà stampata quando "
+           u"la coda ripartirà. La coda dice: %3",
+     u"The queue %1 is stopped: the dial waits in it as job %2 and has not been printed; it will print when the "
+     u"queue is started again. The queue says: %3",
+     u"La file %1 est arrêtée : le cadran y attend comme travail %2 et n'a pas été imprimé ; il le sera quand la "
+     u"file redémarrera. La file indique : %3"},
+    {1066, u"Il lavoro %2 della coda %1 è trattenuto o fermo: la bussola non è stata stampata. La coda dice: %3",
+     u"Job %2 of the queue %1 is held or stopped: the dial has not been printed. The queue says: %3",
+     u"Le travail %2 de la file %1 est retenu ou arrêté : le cadran n'a pas été imprimé. La file indique : %3"},
+    {1067, u"Il lavoro %2 della coda %1 è finito senza stampare: %3",
+     u"Job %2 of the queue %1 ended without printing: %3",
+     u"Le travail %2 de la file %1 s'est terminé sans impression : %3"},
+    {1068, u"La bussola è andata alla coda %1 come lavoro %2, non ancora stampato dopo %3 secondi: la coda dirà "
+           u"come finisce.",
+     u"The dial went to the queue %1 as job %2, not yet printed after %3 seconds: the queue will tell how it ends.",
+     u"Le cadran a été envoyé à la file %1 comme travail %2, pas encore imprimé après %3 secondes : la file dira "
+     u"comment il se termine."},
+    {1069, u"nessun motivo indicato", u"no reason given", u"aucune raison indiquée"},
+    {1070, u"Il file PDF %1 non è stato scritto, un file precedente resta com'era: %2",
+     u"The PDF file %1 was not written, any file of that name is left as it was: %2",
+     u"Le fichier PDF %1 n'a pas été écrit, un fichier de ce nom reste tel quel : %2"},
     {1080, u"100 mm", u"100 mm", u"100 mm"},
     {1081, u"La barra di scala di 100 mm non entra in un angolo che il quadrante lascia libero: non è stata disegnata.",
      u"The 100 mm scale bar does not fit in a corner that the dial leaves free: it was not drawn.",

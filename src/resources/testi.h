@@ -62,6 +62,14 @@ inline constexpr int passoincorso = 1060;
 inline constexpr int stampanonavviata = 1061;
 inline constexpr int stampaguasta = 1062;
 inline constexpr int stampanonfinita = 1063;
+// How a print handed to a queue, or written to a PDF file, ended.
+inline constexpr int codanoninviata = 1064;
+inline constexpr int codaferma = 1065;
+inline constexpr int lavorofermo = 1066;
+inline constexpr int lavorofallito = 1067;
+inline constexpr int lavoroinattesa = 1068;
+inline constexpr int motivoignoto = 1069;
+inline constexpr int pdfnonscritto = 1070;
 // Lines of a file that were read but could not be taken.
 inline constexpr int righescartate = 1040;
 // The scale check of the paper pass.

@@ -5,14 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "files/documento.h"
+#include "files/filedati.h"
 #include "gui/disegno.h"
 #include "gui/parametri.h"
 #include "gui/principale.h"
@@ -41,6 +45,29 @@ inline std::function<bool(QPrinter&)> sceltapdf(QPageSize::PageSizeId carta, QPa
         return true;
     };
 }
+
+// Stops the print window as the user does: "cancel" its Cancel button,
+// "esc" the Esc key, "close" its close box.
+inline void fermastampa(QDialog* stamp, const QString& come)
+{
+    if (come == QLatin1String("cancel"))
+        stamp->findChild<QPushButton*>(QStringLiteral("annulla"))->click();
+    else if (come == QLatin1String("close"))
+        QVERIFY(stamp->close());
+    else
+        QTest::keyClick(stamp, Qt::Key_Escape);
+}
+
+#ifdef TAVO_SORGENTI
+// The heaviest dial (every minute of the day, every day of the year), from the
+// copy the benchmarks use; read in memory, the file is left as it is.
+inline void caricapesante(tavo::Impostazioni& imp, tavo::Interlocutore& utente)
+{
+    QVERIFY(tavo::leggifile(imp, QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd"), utente,
+                            tavo::Conversione::inmemoria)
+                .riuscito());
+}
+#endif
 
 struct Programma {
     tavo::Impostazioni imp;

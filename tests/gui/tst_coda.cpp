@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "gui/stampa.h"
 #include "gui/stampante.h"
 #include "printing/carta.h"
 #include "printing/stampabussola.h"
@@ -136,13 +138,24 @@ class TestCoda : public QObject {
             QFile::remove(cartellapdf() + QLatin1Char('/') + f);
     }
 
+    // The program printing to this test's queue.
+    static void sceglicoda(Programma& p)
+    {
+        p.utente.stampanti << [](QPrinter& s) {
+            s.setPrinterName(coda);
+            return true;
+        };
+        p.azione("azstampante")->trigger();
+    }
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         if (geteuid() != 0)
             TAVO_SALTA("the scheduler must start as root to run the cups-pdf backend, which only root may run");
-        for (const char* p : {"cupsd", "lpadmin", "lpstat", "pdfinfo", "pdftoppm"})
+        for (const char* p : {"cupsd", "lpadmin", "lpstat", "cancel", "cupsaccept", "cupsreject", "cupsenable",
+                              "cupsdisable", "pdfinfo", "pdftoppm"})
             if (programma(QLatin1String(p)).isEmpty())
                 TAVO_SALTA(qPrintable(QStringLiteral("%1 is not installed (scripts/install-deps.sh installs it)").arg(p)));
         for (const QString& f : {backend, ppd})
@@ -203,7 +216,14 @@ private slots:
 
     void init() { impostalingua(nessunalingua); }
 
-    void cleanup() { pulisci(); }
+    void cleanup()
+    {
+        // The queue as the next test expects it: taking jobs, running, empty.
+        esegui(QStringLiteral("cancel"), {QStringLiteral("-a"), coda});
+        esegui(QStringLiteral("cupsaccept"), {coda});
+        esegui(QStringLiteral("cupsenable"), {coda});
+        pulisci();
+    }
 
     void cleanupTestCase()
     {
@@ -255,7 +275,9 @@ private slots:
         const int primadi = lavori();
         p.azione("azstampabussola")->trigger();
         QCOMPARE(lavori(), primadi + 1);
-        QVERIFY2(attendi(), qPrintable(registro()));
+        // Told as printed only once the scheduler has completed the job.
+        QVERIFY2(inattesa().isEmpty(), qPrintable(registro()));
+        QVERIFY2(p.utente.testi().isEmpty(), qPrintable(p.utente.testi().join(u'\n')));
         const QStringList usciti = nuovi();
         QCOMPARE(usciti.size(), 1);
         const QString pdf = cartellapdf() + QLatin1Char('/') + usciti.front();
@@ -325,6 +347,98 @@ private slots:
         QVERIFY(attendi());
         QCOMPARE(lavori(), primadi);
         QVERIFY(nuovi().isEmpty());
+    }
+
+    // A queue that cannot print: the user is told, with the scheduler's words
+    // and the reason the queue was given, and nothing comes out. A queue that
+    // refuses jobs keeps none; a stopped one keeps the job, told as waiting
+    // there by its number, not as printed.
+    void indisposta_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("messaggio");  // a pattern; a capture, if any, is the job's number
+        QTest::addColumn<Icona>("icona");
+        QTest::addColumn<int>("lasciati");       // jobs left waiting in the queue
+        QTest::newRow("refusing jobs")
+            << u"cupsreject"_qs
+            << u"^The print could not be sent to the queue tavoprova, nothing was printed: "
+               u"Destination \"tavoprova\" is not accepting jobs; carta finita$"_qs
+            << Icona::stop << 0;
+        QTest::newRow("stopped")
+            << u"cupsdisable"_qs
+            << u"^The queue tavoprova is stopped: the dial waits in it as job (\\d+) and has not been printed; it "
+               u"will print when the queue is started again\\. The queue says: carta finita(; .*)?$"_qs
+            << Icona::esclamazione << 1;
+    }
+    void indisposta()
+    {
+        QFETCH(QString, comando);
+        QFETCH(QString, messaggio);
+        QFETCH(Icona, icona);
+        QFETCH(int, lasciati);
+        Programma p;
+        sceglicoda(p);
+        int stato = -1;
+        const QString detto = esegui(comando, {QStringLiteral("-r"), QStringLiteral("carta finita"), coda}, &stato);
+        QVERIFY2(stato == 0, qPrintable(detto));
+        const int primadi = lavori();
+
+        p.azione("azstampabussola")->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(p.utente.testi().size(), 1);
+        const auto detta = QRegularExpression(messaggio).match(p.utente.testi().front());
+        QVERIFY2(detta.hasMatch(), qPrintable(p.utente.testi().front()));
+        QCOMPARE(p.utente.voci.last().icona, icona);
+        QCOMPARE(lavori(), primadi + lasciati);
+        const QStringList rimasti = inattesa();
+        QCOMPARE(rimasti.size(), lasciati);
+        if (lasciati)
+            QVERIFY2(rimasti.front().startsWith(coda + u'-' + detta.captured(1) + u' '), qPrintable(rimasti.front()));
+        QVERIFY(nuovi().isEmpty());
+    }
+
+    // Cancel, Esc and the close box half-way through a long page: the window
+    // goes at once, the print stops at its next check point, and no job
+    // reaches the queue.
+    void annullamentodurante_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::newRow("cancel") << u"cancel"_qs;
+        QTest::newRow("close box") << u"close"_qs;
+        QTest::newRow("Esc") << u"esc"_qs;
+    }
+    void annullamentodurante()
+    {
+        QFETCH(QString, come);
+        Programma p;
+        sceglicoda(p);
+        prova::caricapesante(p.imp, p.utente);
+        const int primadi = lavori();
+        int alcancel = -1, ultimo = -1;
+        bool annullata = false, visibile = true;
+        QTimer::singleShot(0, [&] {
+            auto* stamp = qobject_cast<FinestraStampa*>(QApplication::activeModalWidget());
+            QVERIFY(stamp);
+            auto* passo = stamp->findChild<QProgressBar*>(QStringLiteral("progresso_1"));
+            connect(passo, &QProgressBar::valueChanged, stamp, [&, stamp, passo](int v) {
+                ultimo = v;
+                if (alcancel >= 0 || v != passo->maximum() / 2)
+                    return;
+                alcancel = v;
+                prova::fermastampa(stamp, come);
+                annullata = stamp->annullato();
+                visibile = stamp->isVisible();
+            });
+        });
+        p.azione("azstampabussola")->trigger();
+        QVERIFY(alcancel > 0);
+        QVERIFY(annullata);
+        QVERIFY(!visibile);
+        QCOMPARE(ultimo, alcancel);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(lavori(), primadi);
+        QVERIFY(nuovi().isEmpty());
+        QVERIFY(p.utente.testi().isEmpty());
     }
 };
 

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPaintEngine>
-#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,7 +19,13 @@
 #include <QTimer>
 #include <memory>
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "files/predefiniti.h"
+#include "gui/stampa.h"
 #include "gui/stampante.h"
 #include "programma.h"
 
@@ -53,65 +57,6 @@ int pagine(const QString& percorso)
     static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page[^s]"));
     return int(QString::fromLatin1(dati).count(pagina));
 }
-
-// A printer whose device fails once something is drawn: its job ends with an
-// error. It tells whether the job was aborted.
-class MotoreGuasto : public QPaintEngine, public QPrintEngine {
-public:
-    MotoreGuasto() : QPaintEngine(AllFeatures) {}
-    bool disegnato = false;
-    bool abortito = false;
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return false; }
-    Type type() const override { return User; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { disegnato = true; }
-    void drawLines(const QLineF*, int) override { disegnato = true; }
-    void drawPath(const QPainterPath&) override { disegnato = true; }
-    void drawRects(const QRectF*, int) override { disegnato = true; }
-    void drawTextItem(const QPointF&, const QTextItem&) override { disegnato = true; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { disegnato = true; }
-
-    bool newPage() override { return true; }
-    bool abort() override { return abortito = true; }
-    QPrinter::PrinterState printerState() const override { return disegnato ? QPrinter::Error : QPrinter::Idle; }
-    int metric(QPaintDevice::PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case QPaintDevice::PdmWidth: return 2480;
-        case QPaintDevice::PdmHeight: return 3508;
-        case QPaintDevice::PdmWidthMM: return 210;
-        case QPaintDevice::PdmHeightMM: return 297;
-        case QPaintDevice::PdmDpiX: case QPaintDevice::PdmDpiY:
-        case QPaintDevice::PdmPhysicalDpiX: case QPaintDevice::PdmPhysicalDpiY: return 300;
-        case QPaintDevice::PdmDepth: return 32;
-        case QPaintDevice::PdmNumColors: return INT_MAX;
-        case QPaintDevice::PdmDevicePixelRatio: return 1;
-        case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-    void setProperty(PrintEnginePropertyKey chiave, const QVariant& valore) override { proprieta_[chiave] = valore; }
-    QVariant property(PrintEnginePropertyKey chiave) const override
-    {
-        switch (chiave) {
-        case PPK_Resolution: return 300;
-        case PPK_QPageLayout:
-            return QVariant::fromValue(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        case PPK_PrinterName: return QStringLiteral("guasta");
-        default: return proprieta_.value(chiave);
-        }
-    }
-
-private:
-    QHash<int, QVariant> proprieta_;
-};
-
-class StampanteGuasta : public QPrinter {
-public:
-    explicit StampanteGuasta(MotoreGuasto* motore) { setEngines(motore, motore); }
-};
 
 }  // namespace
 
@@ -490,8 +435,8 @@ private slots:
         QVERIFY(p->utente.testi().isEmpty());
     }
 
-    // Cancel, the close box and Esc stop the print at its next check point:
-    // no page, no message. So does cancelling the save dialog, before any
+    // Cancel, the close box and Esc close the window and stop the print at
+    // its next check point: no page, no message. So does cancelling the save dialog, before any
     // print window.
     void annullamento_data()
     {
@@ -512,7 +457,7 @@ private slots:
             if (come == QLatin1String("cancel"))
                 stamp->findChild<QPushButton*>(QStringLiteral("annulla"))->click();
             else if (come == QLatin1String("close"))
-                QVERIFY(!stamp->close());
+                QVERIFY(stamp->close());
             else
                 QTest::keyClick(stamp, Qt::Key_Escape);
         });
@@ -525,30 +470,139 @@ private slots:
         QVERIFY(p->azione("azstampabussola")->isEnabled());
     }
 
-    // A printer that cannot begin, or whose job fails: one clear message
-    // naming it, the window closed, the job aborted, nothing printed.
-    void guasti()
+    // A long print stops at the check point after the cancel: the bars move
+    // while the page is composed (the window runs meanwhile), the window
+    // goes at once on Cancel, Esc or the close box, nothing moves after, and
+    // no file is written.
+    void annullamentodurante_data()
     {
-        const QString manca = cartella.filePath(QStringLiteral("nessuna/cartella.pdf"));
-        p->utente.file << manca;
+        QTest::addColumn<QString>("come");
+        QTest::newRow("cancel") << u"cancel"_qs;
+        QTest::newRow("close box") << u"close"_qs;
+        QTest::newRow("Esc") << u"esc"_qs;
+    }
+    void annullamentodurante()
+    {
+        QTemporaryDir qui;
+        QFETCH(QString, come);
+        prova::caricapesante(p->imp, p->utente);
+        const QString pdf = qui.filePath(QStringLiteral("pesante.pdf"));
+        p->utente.file << pdf;
+        QList<int> passi;
+        int generale = -1, alcancel = -1;
+        bool annullata = false;
+        sullastampa([&](QDialog* stamp) {
+            auto* barra = stamp->findChild<QProgressBar*>(QStringLiteral("progresso_0"));
+            auto* passo = stamp->findChild<QProgressBar*>(QStringLiteral("progresso_1"));
+            connect(passo, &QProgressBar::valueChanged, stamp, [&, stamp, barra, passo](int v) {
+                passi << v;
+                // Half-way through the hour lines.
+                if (alcancel >= 0 || v != passo->maximum() / 2)
+                    return;
+                QVERIFY(passo->maximum() > 100);
+                alcancel = v;
+                generale = barra->value();
+                QVERIFY(stamp->isVisible());
+                prova::fermastampa(stamp, come);
+                annullata = qobject_cast<FinestraStampa*>(stamp)->annullato();
+                QVERIFY(!stamp->isVisible());  // gone at once, not when the print has stopped
+            });
+        });
         p->azione("azstampabussola")->trigger();
+        QVERIFY(alcancel > 0);
+        QCOMPARE(generale, 40);
+        QVERIFY(annullata);
+        QCOMPARE(passi.last(), alcancel);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(p->utente.testi(), QStringList{u"Printing to %1 could not start: nothing was printed."_qs.arg(manca)});
-        QVERIFY(!QFile::exists(manca));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(QDir(qui.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // no temporary file either
+        QVERIFY(p->utente.testi().isEmpty());
+        QVERIFY(p->azione("azstampabussola")->isEnabled());
+    }
 
-        auto* motore = new MotoreGuasto;
-        auto guasta = std::make_unique<StampanteGuasta>(motore);
-        p->finestra.impostastampante(std::move(guasta));
-        p->utente.file << cartella.filePath(QStringLiteral("guasta.pdf"));
+    // A name that can never take the PDF is refused before the page is
+    // composed, with the reason, and left as it was: a FIFO (which would
+    // block a writer), a link to a device, a missing folder.
+    void filenonscrivibile_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("motivo");
+        QTest::newRow("FIFO") << u"fifo"_qs << testi::nonordinario;
+        QTest::newRow("link to /dev/full") << u"full"_qs << testi::nonordinario;
+        QTest::newRow("no such folder") << u"folder"_qs << testi::cartellamancante;
+    }
+    void filenonscrivibile()
+    {
+        QTemporaryDir qui;
+        QFETCH(QString, tipo);
+        QFETCH(int, motivo);
+        QString nome;
+        if (tipo == QLatin1String("fifo")) {
+            nome = qui.filePath(QStringLiteral("canale.pdf"));
+            QVERIFY(::mkfifo(QFile::encodeName(nome).constData(), 0600) == 0);
+        } else if (tipo == QLatin1String("full")) {
+            nome = qui.filePath(QStringLiteral("pieno.pdf"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), nome));
+        } else {
+            nome = qui.filePath(QStringLiteral("nessuna/cartella.pdf"));
+        }
+        p->utente.file << nome;
+        bool mostrata = false;
+        QTimer::singleShot(0, [&] { mostrata = QApplication::activeModalWidget(); });
         p->azione("azstampabussola")->trigger();
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(motore->disegnato);
-        QVERIFY(motore->abortito);
-        const QString nome = nomestampante(p->finestra.stampante());
-        QCOMPARE(p->utente.testi().last(), u"Printing to %1 reported an error and was aborted."_qs.arg(nome));
+        QCoreApplication::processEvents();
+        QVERIFY(!mostrata);  // no print window: nothing was composed
+        QCOMPARE(p->utente.testi(),
+                 QStringList{u"The PDF file %1 was not written, any file of that name is left as it was: %2"_qs.arg(
+                     nome, testo(motivo))});
         QCOMPARE(p->utente.voci.last().icona, Icona::stop);
-        p->finestra.impostastampante(std::make_unique<QPrinter>());
-        delete motore;
+        const QFileInfo dopo(nome);
+        if (tipo == QLatin1String("fifo")) {
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(nome).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        } else if (tipo == QLatin1String("full")) {
+            QCOMPARE(dopo.symLinkTarget(), QStringLiteral("/dev/full"));
+        } else {
+            QVERIFY(!dopo.exists());
+        }
+        QCOMPARE(QDir(qui.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+                 tipo == QLatin1String("folder") ? 0 : 1);
+    }
+
+    // A write that fails half-way (the file size limit, as on a full disk)
+    // leaves the old file byte for byte and tells the system's reason.
+    void scritturafallita()
+    {
+        QTemporaryDir qui;
+        const QString pdf = qui.filePath(QStringLiteral("vecchio.pdf"));
+        const QByteArray vecchio = "%PDF-1.4 the old dial\n";
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(vecchio), vecchio.size());
+        }
+        p->utente.file << pdf;
+        rlimit prima{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &prima) == 0);
+        rlimit basso = prima;
+        basso.rlim_cur = 4096;  // the page is far larger
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        const bool limitato = setrlimit(RLIMIT_FSIZE, &basso) == 0;
+        if (limitato)
+            p->azione("azstampabussola")->trigger();
+        setrlimit(RLIMIT_FSIZE, &prima);
+        std::signal(SIGXFSZ, segnale);
+        QVERIFY(limitato);
+
+        QVERIFY(!QApplication::activeModalWidget());
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vecchio);
+        QCOMPARE(QDir(qui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"vecchio.pdf"_qs});
+        QCOMPARE(p->utente.testi(),
+                 QStringList{u"The PDF file %1 was not written, any file of that name is left as it was: %2"_qs.arg(
+                     pdf, QString::fromLocal8Bit(std::strerror(EFBIG)))});
+        QCOMPARE(p->utente.voci.last().icona, Icona::stop);
     }
 };
 
