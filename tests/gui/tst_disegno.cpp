@@ -454,12 +454,7 @@ private slots:
         bool mostrata = false;
         if (come != QLatin1String("nofile")) sullastampa([&](QDialog* stamp) {
             mostrata = true;
-            if (come == QLatin1String("cancel"))
-                stamp->findChild<QPushButton*>(QStringLiteral("annulla"))->click();
-            else if (come == QLatin1String("close"))
-                QVERIFY(stamp->close());
-            else
-                QTest::keyClick(stamp, Qt::Key_Escape);
+            prova::fermastampa(stamp, come);
         });
         p->azione("azstampabussola")->trigger();
         QCoreApplication::processEvents();
