@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <array>
 #include <chrono>
+#include <optional>
 
 #include "files/filedati.h"
 #include "files/predefiniti.h"
@@ -46,6 +48,150 @@ Avvio modoavvio(const QStringList& argomenti)
     return modo;
 }
 
+namespace {
+
+// The options, each with its help text.
+struct Opzioni {
+    QCommandLineOption lingua{QStringLiteral("language"),
+                              QStringLiteral("Language of the output and messages: italiano, english or fran\u00e7ais "
+                                             "(or francais) (default: the defaults file's, else english)."),
+                              QStringLiteral("name")};
+    QCommandLineOption apri{QStringLiteral("open"),
+                            QStringLiteral("Parameter file to read (default: the defaults file, else the start "
+                                           "values). A file in another language is converted in memory; the file "
+                                           "itself is never written."),
+                            QStringLiteral("file")};
+    QCommandLineOption salva{QStringLiteral("save"),
+                             QStringLiteral("Write the settings as a parameter file in the chosen language (- for "
+                                            "standard output)."),
+                             QStringLiteral("file")};
+    QCommandLineOption versione{QStringLiteral("version"), QStringLiteral("Show the program's name and version.")};
+    QCommandLineOption guida{QStringLiteral("help-file"),
+                             QStringLiteral("Show what each line of a settings file accepts, in the chosen "
+                                            "language.")};
+    QCommandLineOption esportazione{QStringLiteral("export"),
+                                    QStringLiteral("Draw the dial into a .pdf, .svg, .png or .dxf file (the DXF in "
+                                                   "millimetres about the needle, one layer per kind of element), or "
+                                                   "write its table of shadow directions into a .csv file."),
+                                    QStringLiteral("file")};
+    QCommandLineOption data{QStringLiteral("date"),
+                            QStringLiteral("Date of the year cycle and of the notes (default: today)."),
+                            QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption carta{QStringLiteral("paper"),
+                             QStringLiteral("Paper size: a name (default: A4) or WIDTHxHEIGHT in millimetres, 50 to "
+                                            "2000 each."),
+                             QStringLiteral("name")};
+    QCommandLineOption orizzontale{QStringLiteral("landscape"), QStringLiteral("Landscape orientation.")};
+    QCommandLineOption risoluzione{QStringLiteral("resolution"),
+                                   QStringLiteral("Dots per inch (default: 300); a .dxf or .csv is drawn at 2540 "
+                                                  "whatever it says."),
+                                   QStringLiteral("dpi")};
+    QCommandLineOption si{QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions.")};
+    QCommandLineOption barra{QStringLiteral("scale-bar"),
+                             QStringLiteral("Add a 100 mm bar along each axis, with 10 mm ticks, in a corner inside "
+                                            "the margins that the dial leaves free, to check the print's scale.")};
+    QCommandLineOption chiare{QStringLiteral("clear-labels"),
+                              QStringLiteral("Paint a thin white halo behind every text, so that labels on dense "
+                                             "lines stay readable (the lines stay whole underneath).")};
+
+    // The options that only an export takes.
+    std::array<const QCommandLineOption*, 6> soloesportazione() const
+    {
+        return {&data, &carta, &orizzontale, &risoluzione, &barra, &chiare};
+    }
+};
+
+// The export's options from the arguments; the exit status when one is wrong.
+std::optional<int> leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, OpzioniEsportazione& opzioni,
+                                     QTextStream& errori)
+{
+    opzioni.data = dataoggi();
+    if (parser.isSet(o.data)) {
+        const QDate d = QDate::fromString(parser.value(o.data), Qt::ISODate);
+        if (!d.isValid()) {
+            errori << testo(testi::dataerrata).arg(parser.value(o.data)) << Qt::endl;
+            return rifiutato;
+        }
+        opzioni.data = std::chrono::year_month_day{std::chrono::year(d.year()), std::chrono::month(unsigned(d.month())),
+                                                   std::chrono::day(unsigned(d.day()))};
+    }
+    if (parser.isSet(o.risoluzione)) {
+        bool ok = false;
+        opzioni.risoluzione = parser.value(o.risoluzione).toInt(&ok);
+        if (!ok) {
+            errori << testo(testi::risoluzioneerrata).arg(parser.value(o.risoluzione)) << Qt::endl;
+            return rifiutato;
+        }
+    }
+    if (parser.isSet(o.carta))
+        opzioni.carta = parser.value(o.carta);
+    opzioni.orizzontale = parser.isSet(o.orizzontale);
+    opzioni.barrascala = parser.isSet(o.barra);
+    opzioni.aloni = parser.isSet(o.chiare);
+    return std::nullopt;
+}
+
+// The settings the run works from: the file of --open, else the defaults
+// file, else the start values; and the language, from --language (already
+// set when given), else the defaults file's, else English. The defaults file
+// is read only when it gives something this run uses, and never changed.
+// The exit status when the settings cannot be had.
+std::optional<int> caricaimpostazioni(const QCommandLineParser& parser, const Opzioni& o, int linguascelta,
+                                      Impostazioni& imp, InterlocutoreRegistrato& utente)
+{
+    QStringList righepredefinite;
+    EsitoFile esitopredefiniti;
+    int linguapredefiniti = nessunalingua;
+    const QString predefiniti = percorsopredefiniti();
+    if ((!linguascelta || !parser.isSet(o.apri)) && QFileInfo::exists(predefiniti)) {
+        esitopredefiniti = leggirighe(predefiniti, righepredefinite);
+        if (esitopredefiniti.riuscito())
+            linguapredefiniti = riconoscilingua(righepredefinite);
+    }
+    impostalingua(linguascelta ? linguascelta : linguapredefiniti ? linguapredefiniti : inglese);
+
+    // A batch never works from settings that are not the file's: lines no
+    // field could take are named and refused.
+    EsitoFile letto;
+    if (parser.isSet(o.apri)) {
+        letto = leggifile(imp, parser.value(o.apri), utente, Conversione::inmemoria);
+        if (!letto.riuscito())
+            return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
+    } else if (linguapredefiniti != nessunalingua) {
+        letto = esitopredefiniti;
+        letto.scartate = applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
+    } else {
+        // Like the start-up, a defaults file that is not ours is passed over
+        // in silence; one that cannot be read is told, and the run goes on
+        // from the start values.
+        if (esitopredefiniti.stato == EsitoFile::errore)
+            segnalaesito(utente, esitopredefiniti, false);
+        caricaavvio(imp);
+        imp.impostamodificato(false);
+    }
+    if (!letto.scartate.isEmpty()) {
+        segnalascartate(utente, letto);
+        return rifiutato;
+    }
+    return std::nullopt;
+}
+
+// The file's own bytes on standard output, code page and line ends included.
+int salvasuuscita(const Impostazioni& imp, QTextStream& uscita, QTextStream& errori)
+{
+    uscita.flush();
+    QIODevice* dispositivo = uscita.device();
+    const QByteArray dati = codificarighe(righeimpostazioni(imp));
+    auto* file = qobject_cast<QFileDevice*>(dispositivo);
+    if (!dispositivo || dispositivo->write(dati) != dati.size() || (file && !file->flush())) {
+        errori << testo(testi::uscitanonscritta) << Qt::endl;
+        return illeggibile;
+    }
+    return fatto;
+}
+
+}  // namespace
+
 int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori,
                       Avanzamento* avanzamento)
 {
@@ -53,48 +199,9 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     parser.setApplicationDescription(QStringLiteral("Solar compass designer. With --save or --export it works "
                                                     "without any window; otherwise it opens the program."));
     const QCommandLineOption aiuto = parser.addHelpOption();
-    const QCommandLineOption lingua(QStringLiteral("language"),
-                                    QStringLiteral("Language of the output and messages: italiano, english or fran\u00e7ais (or francais) "
-                                                   "(default: the defaults file's, else english)."),
-                                    QStringLiteral("name"));
-    const QCommandLineOption apri(QStringLiteral("open"),
-                                  QStringLiteral("Parameter file to read (default: the defaults file, else the "
-                                                 "start values). A file in another language is converted in memory; the file itself is never written."),
-                                  QStringLiteral("file"));
-    const QCommandLineOption salva(QStringLiteral("save"),
-                                   QStringLiteral("Write the settings as a parameter file in the chosen language "
-                                                  "(- for standard output)."),
-                                   QStringLiteral("file"));
-    const QCommandLineOption versione(QStringLiteral("version"), QStringLiteral("Show the program's name and version."));
-    const QCommandLineOption guida(QStringLiteral("help-file"),
-                                   QStringLiteral("Show what each line of a settings file accepts, in the chosen "
-                                                  "language."));
-    const QCommandLineOption esportazione(QStringLiteral("export"),
-                                          QStringLiteral("Draw the dial into a .pdf, .svg, .png or .dxf file (the DXF "
-                                                         "in millimetres about the needle, one layer per kind of "
-                                                         "element), or write its table of shadow directions "
-                                                         "into a .csv file."),
-                                          QStringLiteral("file"));
-    const QCommandLineOption data(QStringLiteral("date"),
-                                  QStringLiteral("Date of the year cycle and of the notes (default: today)."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption carta(QStringLiteral("paper"),
-                                   QStringLiteral("Paper size: a name (default: A4) or WIDTHxHEIGHT in millimetres, "
-                                                  "50 to 2000 each."),
-                                   QStringLiteral("name"));
-    const QCommandLineOption orizzontale(QStringLiteral("landscape"), QStringLiteral("Landscape orientation."));
-    const QCommandLineOption risoluzione(QStringLiteral("resolution"),
-                                        QStringLiteral("Dots per inch (default: 300); a .dxf or .csv is drawn at 2540 whatever it says."), QStringLiteral("dpi"));
-    const QCommandLineOption si(QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions."));
-    const QCommandLineOption barra(QStringLiteral("scale-bar"),
-                                   QStringLiteral("Add a 100 mm bar along each axis, with 10 mm ticks, in a corner "
-                                                  "inside the margins that the dial leaves free, to check the "
-                                                  "print's scale."));
-    const QCommandLineOption chiare(QStringLiteral("clear-labels"),
-                                    QStringLiteral("Paint a thin white halo behind every text, so that labels on "
-                                                   "dense lines stay readable (the lines stay whole underneath)."));
-    parser.addOptions({versione, guida, lingua, apri, salva, esportazione, data, carta, orizzontale, risoluzione, barra,
-                       chiare, si});
+    const Opzioni o;
+    parser.addOptions({o.versione, o.guida, o.lingua, o.apri, o.salva, o.esportazione, o.data, o.carta,
+                       o.orizzontale, o.risoluzione, o.barra, o.chiare, o.si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);
@@ -119,123 +226,60 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     };
     if (parser.isSet(aiuto))
         return mostra(parser.helpText());
-    if (parser.isSet(versione))
+    if (parser.isSet(o.versione))
         return mostra(QStringLiteral("TAVO.EXE 1.1\n"));
 
-    int numerolinguascelta = nessunalingua;
-    if (parser.isSet(lingua)) {
+    int linguascelta = nessunalingua;
+    if (parser.isSet(o.lingua)) {
         // "francais" for keyboards without "ç".
-        const QString nome = parser.value(lingua);
-        numerolinguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
-        if (numerolinguascelta == nessunalingua) {
-            errori << testo(testi::linguasconosciuta).arg(parser.value(lingua)) << Qt::endl;
+        const QString nome = parser.value(o.lingua);
+        linguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
+        if (linguascelta == nessunalingua) {
+            errori << testo(testi::linguasconosciuta).arg(nome) << Qt::endl;
             return rifiutato;
         }
-        impostalingua(numerolinguascelta);
+        impostalingua(linguascelta);
     }
 
-    if (parser.isSet(guida))
+    if (parser.isSet(o.guida))
         return mostra(guidafile().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
     if (!parser.positionalArguments().isEmpty()) {
         errori << testo(testi::argomentoinatteso).arg(parser.positionalArguments().first()) << Qt::endl;
         return rifiutato;
     }
-    if (!parser.isSet(salva) && !parser.isSet(esportazione)) {
+    if (!parser.isSet(o.salva) && !parser.isSet(o.esportazione)) {
         errori << testo(testi::nientedafare) << Qt::endl;
         return rifiutato;
     }
-    if (!parser.isSet(esportazione)) {
-        for (const auto& o : {data, carta, orizzontale, risoluzione, barra, chiare}) {
-            if (parser.isSet(o)) {
-                errori << testo(testi::serveexport).arg(o.names().first()) << Qt::endl;
+    if (!parser.isSet(o.esportazione)) {
+        for (const QCommandLineOption* opzione : o.soloesportazione()) {
+            if (parser.isSet(*opzione)) {
+                errori << testo(testi::serveexport).arg(opzione->names().first()) << Qt::endl;
                 return rifiutato;
             }
         }
     }
 
     OpzioniEsportazione opzioni;
-    opzioni.data = dataoggi();
-    if (parser.isSet(data)) {
-        const QDate d = QDate::fromString(parser.value(data), Qt::ISODate);
-        if (!d.isValid()) {
-            errori << testo(testi::dataerrata).arg(parser.value(data)) << Qt::endl;
-            return rifiutato;
-        }
-        opzioni.data = std::chrono::year_month_day{std::chrono::year(d.year()), std::chrono::month(unsigned(d.month())),
-                                                   std::chrono::day(unsigned(d.day()))};
-    }
-    if (parser.isSet(risoluzione)) {
-        bool ok = false;
-        opzioni.risoluzione = parser.value(risoluzione).toInt(&ok);
-        if (!ok) {
-            errori << testo(testi::risoluzioneerrata).arg(parser.value(risoluzione)) << Qt::endl;
-            return rifiutato;
-        }
-    }
-    if (parser.isSet(carta))
-        opzioni.carta = parser.value(carta);
-    opzioni.orizzontale = parser.isSet(orizzontale);
-    opzioni.barrascala = parser.isSet(barra);
-    opzioni.aloni = parser.isSet(chiare);
+    if (const auto stato = leggiesportazione(parser, o, opzioni, errori))
+        return *stato;
 
-    // The defaults file is read only when it gives something this run uses:
-    // the language when none is asked for, the settings when no file is
-    // opened. A batch run never changes it.
-    QStringList righepredefinite;
-    EsitoFile esitopredefiniti;
-    int linguapredefiniti = nessunalingua;
-    const QString predefiniti = percorsopredefiniti();
-    if ((!numerolinguascelta || !parser.isSet(apri)) && QFileInfo::exists(predefiniti)) {
-        esitopredefiniti = leggirighe(predefiniti, righepredefinite);
-        if (esitopredefiniti.riuscito())
-            linguapredefiniti = riconoscilingua(righepredefinite);
-    }
-    impostalingua(numerolinguascelta ? numerolinguascelta : linguapredefiniti ? linguapredefiniti : inglese);
-
-    InterlocutoreRegistrato utente({}, parser.isSet(si), &errori);
+    InterlocutoreRegistrato utente({}, parser.isSet(o.si), &errori);
     Impostazioni imp;
-    // A batch never works from settings that are not the file's: lines no
-    // field could take are named and refused.
-    EsitoFile letto;
-    if (parser.isSet(apri)) {
-        letto = leggifile(imp, parser.value(apri), utente, Conversione::inmemoria);
-        if (!letto.riuscito())
-            return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
-    } else if (linguapredefiniti != nessunalingua) {
-        letto = esitopredefiniti;
-        letto.scartate = applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
-    } else {
-        // Like the start-up, a defaults file that is not ours is passed over
-        // in silence; one that cannot be read is told, and the run goes on
-        // from the start values.
-        if (esitopredefiniti.stato == EsitoFile::errore)
-            segnalaesito(utente, esitopredefiniti, false);
-        caricaavvio(imp);
-        imp.impostamodificato(false);
-    }
-    if (!letto.scartate.isEmpty()) {
-        segnalascartate(utente, letto);
-        return rifiutato;
-    }
+    if (const auto stato = caricaimpostazioni(parser, o, linguascelta, imp, utente))
+        return *stato;
 
-    if (parser.isSet(salva)) {
-        if (parser.value(salva) == QLatin1String("-")) {
-            // The file's own bytes, code page and line ends included.
-            uscita.flush();
-            QIODevice* dispositivo = uscita.device();
-            const QByteArray dati = codificarighe(righeimpostazioni(imp));
-            auto* file = qobject_cast<QFileDevice*>(dispositivo);
-            if (!dispositivo || dispositivo->write(dati) != dati.size() || (file && !file->flush())) {
-                errori << testo(testi::uscitanonscritta) << Qt::endl;
+    if (parser.isSet(o.salva)) {
+        if (parser.value(o.salva) == QLatin1String("-")) {
+            if (salvasuuscita(imp, uscita, errori) != fatto)
                 return illeggibile;
-            }
-        } else if (!scrivifile(imp, parser.value(salva), utente).riuscito()) {
+        } else if (!scrivifile(imp, parser.value(o.salva), utente).riuscito()) {
             return illeggibile;
         }
     }
-    if (parser.isSet(esportazione)) {
-        opzioni.percorso = parser.value(esportazione);
+    if (parser.isSet(o.esportazione)) {
+        opzioni.percorso = parser.value(o.esportazione);
         opzioni.avanzamento = avanzamento;
         return esporta(imp, opzioni, utente, errori);
     }
