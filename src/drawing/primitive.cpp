@@ -15,6 +15,7 @@
 namespace tavo {
 
 QColor qcolore(int colore) { return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF); }
+int valorecolore(const QColor& colore) { return colore.red() | (colore.green() << 8) | (colore.blue() << 16); }
 
 QFont Carattere::font() const
 {

@@ -20,8 +20,10 @@ class QPainter;
 
 namespace tavo {
 
-// A colour value (24-bit RGB, red in the low byte) as a QColor.
+// A colour value (24-bit RGB, red in the low byte) as a QColor, and back;
+// the settings and the files keep colours in that form.
 QColor qcolore(int colore);
+int valorecolore(const QColor& colore);
 
 // A font string "Name, size[, B][, I]" taken apart. A string without a comma
 // after the name is a font name alone; a size that is not a positive number

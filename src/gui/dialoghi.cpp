@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "drawing/primitive.h"
 #include "gui/lingua.h"
 
 namespace tavo {
@@ -94,11 +95,10 @@ QString InterlocutoreFinestre::sceglifilesalva(const DialogoFile& dialogo)
 std::optional<int> InterlocutoreFinestre::sceglicolore(int attuale)
 {
     const Freccia freccia;
-    const QColor iniziale(attuale & 0xFF, (attuale >> 8) & 0xFF, (attuale >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(iniziale, genitore());
+    const QColor c = QColorDialog::getColor(qcolore(attuale), genitore());
     if (!c.isValid())
         return std::nullopt;
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+    return valorecolore(c);
 }
 
 std::optional<QFont> InterlocutoreFinestre::sceglicarattere(const QFont& attuale)

@@ -18,23 +18,22 @@ constexpr int bordo = 4;
 // Size of the picture when the window opens: an A4 sheet at 2 pixels a millimetre.
 constexpr QSize quadroiniziale(420, 594);
 
-const std::vector<Menu>& menu()
+std::vector<Menu> menu(const Comandi& c)
 {
-    static const std::vector<Menu> m = {
-        menufile(),
+    return {
+        menufile(c),
         {"azcalcoli", 111, {
             {"azstessa", 227, false, {}, true},
-            {"azbussola", 118},
+            {"azbussola", 118, false, {}, false, c.disegna},
             {"az5", -1},
-            {"azstampabussola", 119},
-            {"azesporta", testi::voceesporta, true},
+            {"azstampabussola", 119, false, {}, false, c.stampa},
+            {"azesporta", testi::voceesporta, true, {}, false, c.esporta},
             {"az7", -1},
             {"azbarrascala", testi::vocebarrascala, false, {}, true},
             {"azetichettechiare", testi::voceetichettechiare, false, {}, true},
         }},
-        menuinfo(),
+        menuinfo(c),
     };
-    return m;
 }
 
 }  // namespace
@@ -58,18 +57,19 @@ void Quadro::paintEvent(QPaintEvent*)
     p.drawImage(QPointF(0, 0), immagine_);
 }
 
-FinestraDisegno::FinestraDisegno(Impostazioni& imp, QWidget* parent) : QWidget(parent), imp_(imp)
+FinestraDisegno::FinestraDisegno(Impostazioni& imp, const Comandi& comandi, QWidget* parent)
+    : QWidget(parent), imp_(imp)
 {
     setObjectName(QStringLiteral("disegno"));
     setFocusPolicy(Qt::StrongFocus);
-    menu_ = creabarramenu(this, menu(), [this](std::function<void()> f) { didascalie_.push_back(std::move(f)); });
+    menu_ = creabarramenu(this, menu(comandi), [this](std::function<void()> f) { didascalie_.push_back(std::move(f)); });
     dis_ = new Quadro(this);
     dis_->resize(quadroiniziale);
 
-    QAction* salva = azione(QStringLiteral("azsalva"));
+    QAction* salva = azione("azsalva");
     salva->setEnabled(imp_.salvabile());
     connect(&imp_, &Impostazioni::abilitasalva, salva, &QAction::setEnabled);
-    connect(azione(QStringLiteral("azstessa")), &QAction::toggled, this, &FinestraDisegno::controllaproporzioni);
+    connect(azione("azstessa"), &QAction::toggled, this, &FinestraDisegno::controllaproporzioni);
     connect(&avvisolingua(), &AvvisoLingua::linguacambiata, this, [this] {
         impostadisegno();
         if (didascalia_)
@@ -104,7 +104,7 @@ void FinestraDisegno::impostadidascalia(const QString& didascalia)
     setWindowTitle(didascalia);
 }
 
-QAction* FinestraDisegno::azione(const QString& nome) const { return azionedi(menu_, nome); }
+QAction* FinestraDisegno::azione(NomeAzione nome) const { return azionedi(menu_, nome.oggetto()); }
 
 void FinestraDisegno::resizeEvent(QResizeEvent* evento)
 {
@@ -122,7 +122,7 @@ void FinestraDisegno::controllaproporzioni()
     menu_->setGeometry(0, 0, width(), altomenu);
     const int larghezza = std::max(1, width() - 2 * bordo);
     int altezza = std::max(1, height() - altomenu - 2 * bordo);
-    if (azione(QStringLiteral("azstessa"))->isChecked()) {
+    if (azione("azstessa")->isChecked()) {
         const double larghezzautile = imp_.numero({"dimp", 0}) - imp_.numero({"mar", 2}) - imp_.numero({"mar", 3});
         const double altezzautile = imp_.numero({"dimp", 1}) - imp_.numero({"mar", 0}) - imp_.numero({"mar", 1});
         // With no sheet known the proportions stay free.

@@ -3,12 +3,14 @@
 // draws the dial, under the File, Calculations and Info menus. The picture's
 // proportions are free (it fills the window) or, with "Assign same printing
 // dimensions" (`azstessa`) checked, those of the sheet's printable area
-// inside the margins. The commands are the main window's business.
+// inside the margins. Its menus run the commands that the main window gives it.
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+#include "gui/menu.h"
 
 class QAction;
 class QMenuBar;
@@ -35,7 +37,7 @@ private:
 class FinestraDisegno : public QWidget {
     Q_OBJECT
 public:
-    explicit FinestraDisegno(Impostazioni& imp, QWidget* parent = nullptr);
+    FinestraDisegno(Impostazioni& imp, const Comandi& comandi, QWidget* parent = nullptr);
 
     // The menu captions in the current language.
     void impostadisegno();
@@ -51,7 +53,7 @@ public:
     // Set while closed during a pass: the pass stops at its next check point.
     bool chiusa() const { return chiusa_; }
 
-    QAction* azione(const QString& nome) const;
+    QAction* azione(NomeAzione nome) const;
     Quadro* quadro() const { return dis_; }
     QSize sizeHint() const override;
 

@@ -8,30 +8,28 @@
 
 namespace tavo {
 
-const Menu& menufile()
+Menu menufile(const Comandi& c)
 {
-    static const Menu m{"azfile", 103, {
-        {"aznuovo", 104, false, QKeySequence::New},
-        {"azapri", 242, true, QKeySequence::Open},
-        {"azsalva", 105, false, QKeySequence::Save},
-        {"azsalvanome", 106, true, QKeySequence::SaveAs},
+    return {"azfile", 103, {
+        {"aznuovo", 104, false, QKeySequence::New, false, c.nuovo},
+        {"azapri", 242, true, QKeySequence::Open, false, c.apri},
+        {"azsalva", 105, false, QKeySequence::Save, false, c.salva},
+        {"azsalvanome", 106, true, QKeySequence::SaveAs, false, c.salvaconnome},
         {"az4", -1},
-        {"azpredefinito", 107},
-        {"azcaricaavvio", 108},
+        {"azpredefinito", 107, false, {}, false, c.salvapredefinito},
+        {"azcaricaavvio", 108, false, {}, false, c.caricaavvio},
         {"az3", -1},
-        {"azstampante", 109, true},
+        {"azstampante", 109, true, {}, false, c.stampante},
         {"az6", -1},
-        {"azabc", 0},
+        {"azabc", 0, false, {}, false, c.cambialingua},
         {"az1", -1},
-        {"azesci", 110, false, QKeySequence::Quit},
+        {"azesci", 110, false, QKeySequence::Quit, false, c.esci},
     }};
-    return m;
 }
 
-const Menu& menuinfo()
+Menu menuinfo(const Comandi& c)
 {
-    static const Menu m{"azinfo", 120, {{"aztavo", 121, true}}};
-    return m;
+    return {"azinfo", 120, {{"aztavo", 121, true, {}, false, c.informazioni}}};
 }
 
 QMenuBar* creabarramenu(QWidget* finestra, const std::vector<Menu>& menu,
@@ -44,30 +42,36 @@ QMenuBar* creabarramenu(QWidget* finestra, const std::vector<Menu>& menu,
         tendina->menuAction()->setObjectName(QLatin1String(m.nome));
         traduci([tendina, n = m.testo] { tendina->setTitle(QLatin1Char('&') + testo(n)); });
         for (const VoceMenu& v : m.voci) {
+            const QString nome = QLatin1String(v.nome.nome.data(), qsizetype(v.nome.nome.size()));
             if (v.testo < 0) {
                 QAction* s = tendina->addSeparator();
-                if (v.nome)
-                    s->setObjectName(QLatin1String(v.nome));
+                s->setObjectName(nome);
                 continue;
             }
             QAction* a = tendina->addAction(QStringLiteral("ABC..."));
-            a->setObjectName(QLatin1String(v.nome));
+            a->setObjectName(nome);
             a->setCheckable(v.spunta);
+            if (v.comando)
+                QObject::connect(a, &QAction::triggered, finestra, [comando = v.comando] { comando(); });
+            else if (!v.spunta)
+                qFatal("menu item %s has no command", qPrintable(nome));
             if (!v.tasto.isEmpty()) {
                 a->setShortcut(v.tasto);
                 a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
                 finestra->addAction(a);
             }
             if (v.testo)
-                traduci([a, v] { a->setText(QLatin1Char('&') + testo(v.testo) + (v.puntini ? "..." : "")); });
+                traduci([a, n = v.testo, puntini = v.puntini] {
+                    a->setText(QLatin1Char('&') + testo(n) + (puntini ? "..." : ""));
+                });
         }
     }
     return barra;
 }
 
-QAction* azionedi(const QMenuBar* barra, const QString& nome)
+QAction* azionedi(const QWidget* finestra, const QString& nome)
 {
-    const auto azioni = barra->findChildren<QAction*>(nome);
+    const auto azioni = finestra->findChildren<QAction*>(nome);
     for (QAction* a : azioni)
         if (!a->menu() && !a->isSeparator())
             return a;

@@ -45,29 +45,29 @@ constexpr DidascaliaSpunta didascaliespunte[] = {
     {"leg", 0, 201}, {"leg", 1, 123}, {"leg", 2, 124}, {"leg", 3, 125}, {"leg", 4, 0}, {"leg", 5, 202},
 };
 
-// The menus, item by item.
-const std::vector<Menu>& menu()
+// The menus, item by item; `scheda` brings tab i forward.
+std::vector<Menu> menu(const Comandi& c, const std::function<void(int)>& scheda)
 {
-    static const std::vector<Menu> m = {
-        menufile(),
+    const auto tab = [&scheda](int i) { return [scheda, i] { scheda(i); }; };
+    return {
+        menufile(c),
         {"azcalcoli", 111, {
-            {"aztabcoordinate", 112, false, QKeySequence(Qt::CTRL | Qt::Key_1), true},
-            {"aztabore", 113, false, QKeySequence(Qt::CTRL | Qt::Key_2), true},
-            {"aztabgiorni", 114, false, QKeySequence(Qt::CTRL | Qt::Key_3), true},
-            {"aztabdimensioni", 115, false, QKeySequence(Qt::CTRL | Qt::Key_4), true},
-            {"aztablegenda", 116, false, QKeySequence(Qt::CTRL | Qt::Key_5), true},
+            {"aztabcoordinate", 112, false, QKeySequence(Qt::CTRL | Qt::Key_1), true, tab(0)},
+            {"aztabore", 113, false, QKeySequence(Qt::CTRL | Qt::Key_2), true, tab(1)},
+            {"aztabgiorni", 114, false, QKeySequence(Qt::CTRL | Qt::Key_3), true, tab(2)},
+            {"aztabdimensioni", 115, false, QKeySequence(Qt::CTRL | Qt::Key_4), true, tab(3)},
+            {"aztablegenda", 116, false, QKeySequence(Qt::CTRL | Qt::Key_5), true, tab(4)},
             {nullptr, -1},
-            {"azapridisegno", 117},
-            {"azbussola", 118},
+            {"azapridisegno", 117, false, {}, false, c.apridisegno},
+            {"azbussola", 118, false, {}, false, c.disegna},
             {nullptr, -1},
-            {"azstampabussola", 119},
+            {"azstampabussola", 119, false, {}, false, c.stampa},
         }},
-        menuinfo(),
+        menuinfo(c),
     };
-    return m;
 }
-constexpr const char* voscheda[] = {"aztabcoordinate", "aztabore", "aztabgiorni", "aztabdimensioni",
-                                    "aztablegenda"};
+constexpr NomeAzione voscheda[] = {"aztabcoordinate", "aztabore", "aztabgiorni", "aztabdimensioni",
+                                   "aztablegenda"};
 
 QFont arial(double punti, bool grassetto = false)
 {
@@ -79,13 +79,14 @@ QFont arial(double punti, bool grassetto = false)
 
 }  // namespace
 
-FinestraParametri::FinestraParametri(Impostazioni& imp, Interlocutore& utente, QWidget* parent)
+FinestraParametri::FinestraParametri(Impostazioni& imp, Interlocutore& utente, const Comandi& comandi,
+                                     QWidget* parent)
     : QWidget(parent), imp_(imp), utente_(utente)
 {
     setObjectName(QStringLiteral("bus"));
     setFont(arial(9.75));
     creacampi();
-    creamenu();
+    creamenu(comandi);
     creaschede();
 
     auto* pagina = new QVBoxLayout(this);
@@ -98,7 +99,7 @@ FinestraParametri::FinestraParametri(Impostazioni& imp, Interlocutore& utente, Q
     impostabus();
     aggiornatab(0);
 
-    QAction* salva = azione(QStringLiteral("azsalva"));
+    QAction* salva = azione("azsalva");
     salva->setEnabled(imp_.salvabile());
     connect(&imp_, &Impostazioni::abilitasalva, salva, &QAction::setEnabled);
     connect(&avvisolingua(), &AvvisoLingua::linguacambiata, this, &FinestraParametri::impostabus);
@@ -108,7 +109,7 @@ void FinestraParametri::closeEvent(QCloseEvent* evento)
 {
     // The window lives as long as the program: closing it is the Exit command.
     evento->ignore();
-    azione(QStringLiteral("azesci"))->trigger();
+    azione("azesci")->trigger();
 }
 
 // --- Binding ---------------------------------------------------------------
@@ -261,26 +262,23 @@ void FinestraParametri::mostraesito(const Esito& esito)
 
 // --- Menus -----------------------------------------------------------------
 
-void FinestraParametri::creamenu()
+void FinestraParametri::creamenu(const Comandi& comandi)
 {
-    menu_ = creabarramenu(this, menu(), [this](std::function<void()> f) { traduci(std::move(f)); });
-    for (int i = 0; i < 5; ++i) {
-        QAction* a = azione(QLatin1String(voscheda[i]));
-        connect(a, &QAction::triggered, this, [this, i] {
-            schedario_->setCurrentIndex(i);
-            aggiornatab(i);
-        });
-    }
+    const auto scheda = [this](int i) {
+        schedario_->setCurrentIndex(i);
+        aggiornatab(i);
+    };
+    menu_ = creabarramenu(this, menu(comandi, scheda), [this](std::function<void()> f) { traduci(std::move(f)); });
     // Drawing is offered while the drawing window is open.
-    azione(QStringLiteral("azbussola"))->setEnabled(false);
+    azione("azbussola")->setEnabled(false);
 }
 
-QAction* FinestraParametri::azione(const QString& nome) const { return azionedi(menu_, nome); }
+QAction* FinestraParametri::azione(NomeAzione nome) const { return azionedi(menu_, nome.oggetto()); }
 
 void FinestraParametri::aggiornatab(int i)
 {
     for (int k = 0; k < 5; ++k)
-        azione(QLatin1String(voscheda[k]))->setChecked(k == i);
+        azione(voscheda[k])->setChecked(k == i);
 }
 
 // --- Tabs ------------------------------------------------------------------

@@ -2,12 +2,14 @@
 // The parameter window `bus`: a view of the settings record on five tabs,
 // with the File, Calculations and Info menus. Every control is made by
 // walking the record's field table and bound to its field both ways; the
-// window keeps no value of its own. Commands are the actions' business: the
-// main window connects them to the document commands.
+// window keeps no value of its own. Its menus run the commands that the
+// main window gives it.
 
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+#include "gui/menu.h"
 
 class QAction;
 class QGroupBox;
@@ -24,7 +26,7 @@ class Interlocutore;
 class FinestraParametri : public QWidget {
     Q_OBJECT
 public:
-    FinestraParametri(Impostazioni& imp, Interlocutore& utente, QWidget* parent = nullptr);
+    FinestraParametri(Impostazioni& imp, Interlocutore& utente, const Comandi& comandi, QWidget* parent = nullptr);
 
     // Every caption, tab title, menu item and translated list in the current
     // language; the lists keep the record's selections.
@@ -34,7 +36,7 @@ public:
     // After a check stopped: its tab shown and its field focused.
     void mostraesito(const Esito& esito);
 
-    QAction* azione(const QString& nome) const;
+    QAction* azione(NomeAzione nome) const;
     QTabWidget* schedario() const { return schedario_; }
     // The control of a field (by its Impostazioni::id).
     QWidget* controllo(int id) const { return controlli_.at(std::size_t(id)); }
@@ -46,7 +48,7 @@ private:
     void creacampi();
     QWidget* creacampo(int id);
     void aggiorna(int id);  // record -> control
-    void creamenu();
+    void creamenu(const Comandi& comandi);
     void creaschede();
 
     // Layout helpers.

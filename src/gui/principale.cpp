@@ -90,10 +90,9 @@ void FinestraPrincipale::avvia()
     documento_.avvia();
 
     // Created once a language is known, so that it opens in that language.
-    bus_ = new FinestraParametri(documento_.impostazioni(), utente_);
+    bus_ = new FinestraParametri(documento_.impostazioni(), utente_, comandi());
     bus_->setWindowTitle(documento_.nome());
     connect(&documento_, &Documento::nomecambiato, bus_, &QWidget::setWindowTitle);
-    collegamenu(bus_);
     sottobus_ = area_->addSubWindow(
         bus_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sottobus_->move(10, 10);
@@ -117,36 +116,35 @@ void FinestraPrincipale::impostastampante(std::unique_ptr<QPrinter> stampante)
 ValoriPagina FinestraPrincipale::leggistampante()
 {
     const ValoriPagina valori = tavo::leggistampante(*stampante_, documento_.impostazioni());
-    if (disegno_ && disegno_->azione(QStringLiteral("azstessa"))->isChecked())
+    if (disegno_ && disegno_->azione("azstessa")->isChecked())
         disegno_->controllaproporzioni();
     return valori;
 }
 
-void FinestraPrincipale::collegamenu(QWidget* finestra)
+Comandi FinestraPrincipale::comandi()
 {
-    const auto comando = [finestra](const char* nome, auto&& azione) {
-        if (auto* a = finestra->findChild<QAction*>(QLatin1String(nome)))
-            connect(a, &QAction::triggered, finestra, azione);
-    };
     Documento& d = documento_;
-    comando("aznuovo", [&d] { d.nuovodocumento(); });
-    comando("azapri", [&d] { d.apridocumento(); });
-    comando("azsalva", [&d] { d.salvadocumento(); });
-    comando("azsalvanome", [&d] { d.salvaconnome(); });
-    comando("azpredefinito", [&d] { d.salvapredefinito(); });
-    comando("azcaricaavvio", [&d] { d.caricavaloriavvio(); });
-    comando("azabc", [&d] { d.cambialingua(); });
-    // Exit is the frame's close request, which holds the prompt.
-    comando("azesci", [this] { close(); });
-    comando("aztavo", [this] {
-        FinestraInformazioni informazioni(this);
-        informazioni.exec();
-    });
-    comando("azstampante", [this] { comandostampante(); });
-    comando("azapridisegno", [this] { apridisegno(); });
-    comando("azbussola", [this] { comandodisegno(); });
-    comando("azstampabussola", [this] { comandostampa(); });
-    comando("azesporta", [this] { comandoesporta(); });
+    return {
+        .nuovo = [&d] { d.nuovodocumento(); },
+        .apri = [&d] { d.apridocumento(); },
+        .salva = [&d] { d.salvadocumento(); },
+        .salvaconnome = [&d] { d.salvaconnome(); },
+        .salvapredefinito = [&d] { d.salvapredefinito(); },
+        .caricaavvio = [&d] { d.caricavaloriavvio(); },
+        .stampante = [this] { comandostampante(); },
+        .cambialingua = [&d] { d.cambialingua(); },
+        // Exit is the frame's close request, which holds the prompt.
+        .esci = [this] { close(); },
+        .informazioni =
+            [this] {
+                FinestraInformazioni informazioni(this);
+                informazioni.exec();
+            },
+        .apridisegno = [this] { apridisegno(); },
+        .disegna = [this] { comandodisegno(); },
+        .stampa = [this] { comandostampa(); },
+        .esporta = [this] { comandoesporta(); },
+    };
 }
 
 namespace {
@@ -157,24 +155,25 @@ QString filepreferenze()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferenze.ini");
 }
-bool leggipreferenza(const char* nome)
+bool leggipreferenza(NomeAzione nome)
 {
-    return QSettings(filepreferenze(), QSettings::IniFormat).value(QLatin1String(nome), false).toBool();
+    return QSettings(filepreferenze(), QSettings::IniFormat).value(nome.oggetto(), false).toBool();
 }
-void scrivipreferenza(const char* nome, bool valore)
+void scrivipreferenza(NomeAzione nome, bool valore)
 {
-    QSettings(filepreferenze(), QSettings::IniFormat).setValue(QLatin1String(nome), valore);
+    QSettings(filepreferenze(), QSettings::IniFormat).setValue(nome.oggetto(), valore);
 }
 
-constexpr const char* vocifoglio[] = {"azbarrascala", "azetichettechiare"};
+// The sheet items, each kept under its item's name.
+constexpr NomeAzione vocifoglio[] = {"azbarrascala", "azetichettechiare"};
 
 }  // namespace
 
 OpzioniFoglio FinestraPrincipale::foglio() const
 {
-    const auto spuntata = [this](const char* nome) {
+    const auto spuntata = [this](NomeAzione nome) {
         if (disegno_ && !disegno_->chiusa())
-            return disegno_->azione(QLatin1String(nome))->isChecked();
+            return disegno_->azione(nome)->isChecked();
         return leggipreferenza(nome);
     };
     return {.barrascala = spuntata(vocifoglio[0]), .aloni = spuntata(vocifoglio[1])};
@@ -224,12 +223,12 @@ void FinestraPrincipale::aggiornacomandi()
         if (a)
             a->setEnabled(si);
     };
-    abilita(bus_->azione(QStringLiteral("azapridisegno")), !aperto);
-    abilita(bus_->azione(QStringLiteral("azbussola")), aperto && !passo_);
-    abilita(bus_->azione(QStringLiteral("azstampabussola")), !passo_);
+    abilita(bus_->azione("azapridisegno"), !aperto);
+    abilita(bus_->azione("azbussola"), aperto && !passo_);
+    abilita(bus_->azione("azstampabussola"), !passo_);
     if (aperto) {
-        abilita(disegno_->azione(QStringLiteral("azbussola")), !passo_);
-        abilita(disegno_->azione(QStringLiteral("azstampabussola")), !passo_);
+        abilita(disegno_->azione("azbussola"), !passo_);
+        abilita(disegno_->azione("azstampabussola"), !passo_);
     }
 }
 
@@ -245,14 +244,13 @@ void FinestraPrincipale::apridisegno()
 {
     if (disegno_ && !disegno_->chiusa())
         return;
-    auto* finestra = new FinestraDisegno(documento_.impostazioni());
-    collegamenu(finestra);
+    auto* finestra = new FinestraDisegno(documento_.impostazioni(), comandi());
     QMdiSubWindow* sotto = area_->addSubWindow(finestra);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
     disegno_ = finestra;
     connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
-    for (const char* nome : vocifoglio) {
-        QAction* voce = finestra->azione(QLatin1String(nome));
+    for (NomeAzione nome : vocifoglio) {
+        QAction* voce = finestra->azione(nome);
         voce->setChecked(leggipreferenza(nome));
         connect(voce, &QAction::toggled, this, [nome](bool spuntata) { scrivipreferenza(nome, spuntata); });
     }

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <memory>
 
+#include "gui/menu.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
@@ -70,8 +72,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    // The File, Info and drawing commands shared by the windows that carry them.
-    void collegamenu(QWidget* finestra);
+    // The File, Info and drawing commands, for the menus of each window.
+    Comandi comandi();
     void aggiornacomandi();
     void mostraesito(const Esito& esito);
     std::chrono::year_month_day oggi() const;

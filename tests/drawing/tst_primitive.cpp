@@ -50,6 +50,24 @@ private slots:
         QCOMPARE(f.pointSizeF(), dimensione);
     }
 
+    // Colour values keep red in the low byte, the reverse of QRgb: both ways.
+    void colore_data()
+    {
+        QTest::addColumn<int>("valore");
+        QTest::addColumn<QColor>("colore");
+        QTest::newRow("orange") << 0x0080FF << QColor(255, 128, 0);
+        QTest::newRow("three bytes apart") << 0x123456 << QColor(0x56, 0x34, 0x12);
+        QTest::newRow("black") << 0 << QColor(0, 0, 0);
+        QTest::newRow("white") << 0xFFFFFF << QColor(255, 255, 255);
+    }
+    void colore()
+    {
+        QFETCH(int, valore);
+        QFETCH(QColor, colore);
+        QCOMPARE(qcolore(valore), colore);
+        QCOMPARE(valorecolore(colore), valore);
+    }
+
     // Hour numbers and the colour they leave in force (-1: unchanged).
     void testoora_data()
     {

@@ -18,6 +18,7 @@
 #include "files/documento.h"
 #include "files/filedati.h"
 #include "gui/disegno.h"
+#include "gui/menu.h"
 #include "gui/parametri.h"
 #include "gui/principale.h"
 #include "resources/testi.h"
@@ -91,8 +92,8 @@ struct Programma {
     {
         return qobject_cast<T*>(bus()->controllo(tavo::Impostazioni::id(nome, indice)));
     }
-    QAction* azione(const char* nome) const { return bus()->azione(QLatin1String(nome)); }
-    QAction* azionedisegno(const char* nome) const { return disegno()->azione(QLatin1String(nome)); }
+    QAction* azione(const char* nome) const { return tavo::azionedi(bus(), QLatin1String(nome)); }
+    QAction* azionedisegno(const char* nome) const { return tavo::azionedi(disegno(), QLatin1String(nome)); }
     int conta(tavo::InterlocutoreRegistrato::Voce::Tipo tipo) const
     {
         return int(std::count_if(utente.voci.begin(), utente.voci.end(), [tipo](const auto& v) { return v.tipo == tipo; }));

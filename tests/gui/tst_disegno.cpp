@@ -99,7 +99,20 @@ private slots:
         QVERIFY(d->findChild<Quadro*>(QStringLiteral("dis")));
         for (const char* n : {"aznuovo", "azapri", "azsalva", "azsalvanome", "azpredefinito", "azcaricaavvio",
                               "azstampante", "azabc", "azesci", "azstessa", "azbussola", "azstampabussola", "aztavo"})
-            QVERIFY2(d->azione(QLatin1String(n)), n);
+            QVERIFY2(azionedi(d, QLatin1String(n)), n);
+        // The names that code may write are those of the bars: a name left in
+        // the list when its item goes would build and find nothing.
+        const auto trova = [&](std::string_view n) {
+            const QString nome = QString::fromLatin1(n.data(), qsizetype(n.size()));
+            return azionedi(d, nome) || azionedi(p->bus(), nome);
+        };
+        for (std::string_view n : nomimenu::voci)
+            QVERIFY2(trova(n), n.data());
+        for (std::string_view n : nomimenu::separatori) {
+            const QString nome = QString::fromLatin1(n.data(), qsizetype(n.size()));
+            QAction* s = d->findChild<QAction*>(nome);
+            QVERIFY2(s && s->isSeparator() && !trova(n), n.data());
+        }
         QCOMPARE(p->azionedisegno("azstessa")->text(), QStringLiteral("&Assign same printing dimensions"));
         QVERIFY(p->azionedisegno("azstessa")->isCheckable());
 
@@ -305,7 +318,7 @@ private slots:
         const QString pdf = cartella.filePath(QStringLiteral("fermato.pdf"));
         p->utente.file << pdf;
         const int dialoghi = p->dialoghi();
-        (dalladisegno ? d->azione(comando) : p->bus()->azione(comando))->trigger();
+        azionedi(dalladisegno ? static_cast<QWidget*>(d) : p->bus(), comando)->trigger();
         QCOMPARE(p->bus()->schedario()->currentIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), p->w("latitudine", 0));
         QCOMPARE(p->beep(), 1);
