@@ -50,10 +50,10 @@ struct Valori {
 
 int riga(const Impostazioni& imp, Rif campo) { return std::max(0, imp.riga(campo)); }
 
-Valori leggivalori(const Impostazioni& imp)
+Valori leggivalori(const Impostazioni& imp, const Luogo& luogo)
 {
     Valori v;
-    v.luogo = imp.valoriluogo();
+    v.luogo = luogo;
     for (int i = 0; i < 4; ++i)
         v.margini[i] = imp.numero({"mar", i});
     v.foglio[0] = imp.numero({"dimp", 0});
@@ -424,7 +424,7 @@ void Pass::etichette()
 
 }  // namespace
 
-Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
     Risultato r;
@@ -444,7 +444,7 @@ Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagin
     if (pagina.superficie == Superficie::schermo)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    const Valori v = leggivalori(imp);
+    const Valori v = leggivalori(imp, luogo);
     Pass pass(pittore, v, pagina, oggi, avanzamento);
     r.completato = pass.esegui(r);
     r.scartati = pass.scartati();

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "settings/impostazioni.h"
+#include "solar/sole.h"
 
 class QPainter;
 
@@ -69,9 +70,10 @@ struct Risultato {
     int scartati = 0;         // primitives left out for a coordinate that was not finite
 };
 
-// Draws the dial from the settings and the place values of the last data
-// check. `oggi` fixes the year cycle; nothing reads the clock.
-Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+// Draws the dial from the settings and `luogo`, the place values of the
+// data check that passed them. `oggi` fixes the year cycle; nothing reads
+// the clock.
+Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
 
 }  // namespace tavo

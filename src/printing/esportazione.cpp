@@ -23,20 +23,20 @@ namespace {
 
 enum class Formato { pdf, svg, png, dxf, csv };
 
-Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
+Resa disegna(QPaintDevice& dispositivo, const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
              const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false,
              Avanzamento* avanzamento = nullptr, Risultato* risultato = nullptr)
 {
-    return stampasudispositivo(dispositivo, imp, valori, opzioni.data, utente,
+    return stampasudispositivo(dispositivo, imp, luogo, valori, opzioni.data, utente,
                                avanzamento ? avanzamento : opzioni.avanzamento, smussato,
                                {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni}, risultato);
 }
 
 }  // namespace
 
-Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
-                         std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
-                         bool smussato, OpzioniFoglio foglio, Risultato* risultato)
+Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const Luogo& luogo,
+                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
+                         Avanzamento* avanzamento, bool smussato, OpzioniFoglio foglio, Risultato* risultato)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
@@ -46,7 +46,7 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
     Pagina pagina = paginacarta(valori);
     pagina.barrascala = foglio.barrascala;
     pagina.aloni = foglio.aloni;
-    const Risultato r = stampabussola(pittore, imp, pagina, data, utente, avanzamento);
+    const Risultato r = stampabussola(pittore, imp, luogo, pagina, data, utente, avanzamento);
     if (risultato)
         *risultato = r;
     if (!pittore.end())
@@ -59,8 +59,9 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
 }
 
 Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const Impostazioni& imp, const ValoriPagina& valori, std::chrono::year_month_day data,
-               Interlocutore& utente, Avanzamento* avanzamento, OpzioniFoglio foglio)
+               const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
+               std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
+               OpzioniFoglio foglio)
 {
     QPdfWriter pdf(&uscita);
     pdf.setResolution(risoluzione);
@@ -68,7 +69,7 @@ Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, co
         return Resa::fallita;
     pdf.setCreator(QStringLiteral("TAVO"));
     pdf.setTitle(titolo);
-    return stampasudispositivo(pdf, imp, valori, data, utente, avanzamento, false, foglio);
+    return stampasudispositivo(pdf, imp, luogo, valori, data, utente, avanzamento, false, foglio);
 }
 
 namespace {
@@ -76,7 +77,7 @@ namespace {
 // Renders the file straight into `uscita`, the temporary file beside the
 // target: nothing is held whole in memory, and the caller commits it only
 // when the drawing completed.
-Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
+Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
            const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
     switch (formato) {
@@ -84,7 +85,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         return stampapdf(uscita,
                          QPageLayout(valori.formato, valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)),
-                         valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), imp, valori,
+                         valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), imp, luogo, valori,
                          opzioni.data, utente, opzioni.avanzamento,
                          {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni});
     case Formato::svg: {
@@ -96,7 +97,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
         svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return disegna(svg, imp, valori, opzioni, utente);
+        return disegna(svg, imp, luogo, valori, opzioni, utente);
     }
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
@@ -108,7 +109,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         immagine.setDotsPerMeterX(puntimetro);
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
-        const Resa resa = disegna(immagine, imp, valori, opzioni, utente, true);
+        const Resa resa = disegna(immagine, imp, luogo, valori, opzioni, utente, true);
         if (resa == Resa::fatta && !scrivipng(immagine, uscita))
             return Resa::fallita;
         return resa;
@@ -119,12 +120,12 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         // groups to it; both files come from what it kept.
         DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
         Risultato r;
-        const Resa resa = disegna(vettoriale, imp, valori, opzioni, utente, false, &vettoriale, &r);
+        const Resa resa = disegna(vettoriale, imp, luogo, valori, opzioni, utente, false, &vettoriale, &r);
         if (resa != Resa::fatta)
             return resa;
         const Vettori v = vettoriale.vettori(r.centro);
         const QByteArray dati =
-            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, imp.valoriluogo().latitudine >= 0);
+            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
         return uscita.write(dati) == dati.size() ? Resa::fatta : Resa::fallita;
     }
     }
@@ -195,7 +196,8 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 2;
     }
     impostadimp(imp, valori);
-    if (!controlladati(imp, utente).superato) {
+    const Esito controllo = controlladati(imp, utente);
+    if (!controllo.superato) {
         errori << testo(testi::controllofermato).arg(opzioni.percorso) << Qt::endl;
         return 2;
     }
@@ -206,7 +208,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
     // Any way out but the end below discards the temporary file.
-    const Resa resa = rendi(formato, imp, valori, opzioni, utente, file.dispositivo());
+    const Resa resa = rendi(formato, imp, controllo.luogo, valori, opzioni, utente, file.dispositivo());
     // A page that could not be written (a full disk) is told as such.
     if (const auto guasto = file.guasto(); guasto && resa != Resa::fatta) {
         segnalaesito(utente, *guasto, true);

@@ -52,7 +52,7 @@ enum class Resa {
     rifiutata,  // another pass was running: nothing was drawn
 };
 
-// Runs the paper pass on a device, a page of `valori`: the dial, with its
+// Runs the paper pass on a device, a page of `valori`: the dial at `luogo`, with its
 // progress and check points through `avanzamento`, then the notes dated
 // `data`. Printing and every export share it.
 // What a sheet carries beside the dial and its notes.
@@ -61,8 +61,8 @@ struct OpzioniFoglio {
     bool aloni = false;       // halos behind the texts (Pagina::aloni)
 };
 
-Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
-                         std::chrono::year_month_day data, Interlocutore& utente,
+Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const Luogo& luogo,
+                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
                          Avanzamento* avanzamento = nullptr, bool smussato = false, OpzioniFoglio foglio = {},
                          Risultato* risultato = nullptr);
 
@@ -76,8 +76,9 @@ std::chrono::year_month_day dataoggi();
 // reports, the device is the one that printer would paint on, so the dial
 // keeps its true scale when the file is printed there.
 Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const Impostazioni& imp, const ValoriPagina& valori, std::chrono::year_month_day data,
-               Interlocutore& utente, Avanzamento* avanzamento = nullptr, OpzioniFoglio foglio = {});
+               const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
+               std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento = nullptr,
+               OpzioniFoglio foglio = {});
 
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns

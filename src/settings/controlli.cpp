@@ -91,16 +91,11 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
     return {true, -1, -1};
 }
 
-Esito controlladati(Impostazioni& imp, Interlocutore& utente)
+namespace {
+
+// The checks after the coordinates, on the place values they give.
+Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& luogo)
 {
-    if (Esito e = controllacoordinate(imp, utente); !e)
-        return e;
-
-    // Written before the other checks so that they hold the current place
-    // even when a later check stops.
-    const Luogo luogo = calcolavaloriluogo(imp);
-    imp.impostavaloriluogo(luogo);
-
     // The window applies a stop's tab and focus from the outcome.
     const auto ferma = [](int tab, int fuoco) -> Esito { return {false, tab, fuoco}; };
     const auto avvisa = [&](int reperto, int tab, int fuoco) -> Esito {
@@ -198,6 +193,20 @@ Esito controlladati(Impostazioni& imp, Interlocutore& utente)
         return ferma(2, fuocomesi);
 
     return {true, -1, -1};
+}
+
+}  // namespace
+
+Esito controlladati(Impostazioni& imp, Interlocutore& utente)
+{
+    if (Esito e = controllacoordinate(imp, utente); !e)
+        return e;
+    // The place goes out with every outcome past the coordinates, so that a
+    // stop further on still reports the current place.
+    const Luogo luogo = calcolavaloriluogo(imp);
+    Esito e = controllacoerenza(imp, utente, luogo);
+    e.luogo = luogo;
+    return e;
 }
 
 }  // namespace tavo

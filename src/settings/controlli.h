@@ -3,6 +3,7 @@
 
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
+#include "solar/sole.h"
 
 namespace tavo {
 
@@ -13,6 +14,9 @@ struct [[nodiscard]] Esito {
     bool superato = false;
     int tab = -1;
     int fuoco = -1;  // field id (Impostazioni::id), -1 when none
+    // The place values the data check derived, once the coordinates passed
+    // (even when a later check stopped); the drawing pass takes them from here.
+    Luogo luogo{};
     explicit operator bool() const { return superato; }
 };
 
@@ -20,7 +24,7 @@ struct [[nodiscard]] Esito {
 [[nodiscard]] Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente);
 
 // Everything before a drawing or a print: the coordinates, the place values
-// (written into the record as soon as the coordinates pass), then the
+// (returned in the outcome as soon as the coordinates pass), then the
 // consistency checks. Reads the sheet size from dimp(0..1).
 [[nodiscard]] Esito controlladati(Impostazioni& imp, Interlocutore& utente);
 

@@ -40,11 +40,12 @@ Carta passo(Registratore& dispositivo, int dpi, bool barra)
     impostadimp(imp, v);
     InterlocutoreRegistrato utente;
     Carta c;
-    c.controllato = controlladati(imp, utente).superato;
+    const Esito controllo = controlladati(imp, utente);
+    c.controllato = controllo.superato;
     Pagina pagina = paginacarta(v);
     pagina.barrascala = barra;
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, imp, pagina, oggi, utente);
+    c.risultato = stampabussola(pittore, imp, controllo.luogo, pagina, oggi, utente);
     c.messaggi = utente.testi();
     return c;
 }

@@ -29,11 +29,14 @@ struct Pronta {
     InterlocutoreRegistrato utente;
     ValoriPagina v;
     bool controllato = false;
+    Luogo luogo{};
     explicit Pronta(int dpi) : v(leggipagina(QPageSize(QPageSize::A4), false, dpi))
     {
         caricaavvio(imp);
         impostadimp(imp, v);
-        controllato = controlladati(imp, utente).superato;
+        const Esito e = controlladati(imp, utente);
+        controllato = e.superato;
+        luogo = e.luogo;
     }
     Registratore dispositivo() const { return Registratore(v.pixel.width(), v.pixel.height(), v.risoluzione); }
 };
@@ -54,7 +57,7 @@ Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
     c.controllato = true;
     Registratore dispositivo = p.dispositivo();
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
+    c.risultato = stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
     pittore.end();
     c.testi = dispositivo.motore.testi.size();
     return c;
@@ -120,10 +123,10 @@ private slots:
         } rientra;
         Registratore primo = p.dispositivo(), secondo = p.dispositivo();
         const auto data = 2001y / 1 / 1;
-        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &annulla), Resa::annullata);
+        QCOMPARE(stampasudispositivo(primo, p.imp, p.luogo, p.v, data, p.utente, &annulla), Resa::annullata);
         Resa dentro = Resa::fatta;
-        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, p.imp, p.v, data, p.utente); };
-        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &rientra), Resa::fatta);
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, p.imp, p.luogo, p.v, data, p.utente); };
+        QCOMPARE(stampasudispositivo(primo, p.imp, p.luogo, p.v, data, p.utente, &rientra), Resa::fatta);
         QCOMPARE(dentro, Resa::rifiutata);
         QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
     }
@@ -136,7 +139,7 @@ private slots:
         QVERIFY(p.controllato);
         const auto disegna = [&](QPaintDevice& d) {
             QPainter pittore(&d);
-            QVERIFY(stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
+            QVERIFY(stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
         };
         Registratore diretto = p.dispositivo(), riprodotto = p.dispositivo();
         disegna(diretto);
