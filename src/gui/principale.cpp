@@ -266,7 +266,7 @@ void FinestraPrincipale::comandodisegno()
     if (!disegno_ || disegno_->chiusa() || passo_)
         return;
     Impostazioni& imp = documento_.impostazioni();
-    const Esito controllo = controlladati(imp, utente_);
+    const Esito controllo = controlladati(imp, utente_, fogliocampi(imp));
     if (!controllo) {
         mostraesito(controllo);
         return;
@@ -330,7 +330,7 @@ void FinestraPrincipale::comandostampa()
         return;
     Impostazioni& imp = documento_.impostazioni();
     const ValoriPagina valori = leggistampante();
-    const Esito controllo = controlladati(imp, utente_);
+    const Esito controllo = controlladati(imp, utente_, fogliopagina(valori));
     if (!controllo) {
         mostraesito(controllo);
         return;

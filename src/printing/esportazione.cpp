@@ -195,8 +195,9 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
                << Qt::endl;
         return 2;
     }
-    impostadimp(imp, valori);
-    const Esito controllo = controlladati(imp, utente);
+    // The sheet goes to the check as it is: the record's sheet fields belong
+    // to the windows, and an export leaves them as they are.
+    const Esito controllo = controlladati(imp, utente, fogliopagina(valori));
     if (!controllo.superato) {
         errori << testo(testi::controllofermato).arg(opzioni.percorso) << Qt::endl;
         return 2;

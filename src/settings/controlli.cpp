@@ -39,6 +39,8 @@ double fusodariga(const QString& riga)
     return fuso;
 }
 
+Foglio fogliocampi(const Impostazioni& imp) { return {imp.numero({"dimp", 0}), imp.numero({"dimp", 1})}; }
+
 Luogo calcolavaloriluogo(const Impostazioni& imp)
 {
     Luogo l{};
@@ -94,7 +96,7 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
 namespace {
 
 // The checks after the coordinates, on the place values they give.
-Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& luogo)
+Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& luogo, const Foglio& foglio)
 {
     // The window applies a stop's tab and focus from the outcome.
     const auto ferma = [](int tab, int fuoco) -> Esito { return {false, tab, fuoco}; };
@@ -160,7 +162,7 @@ Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& l
 
     // Margins, millimetres: top + bottom against half the sheet width, right
     // + left against half its height.
-    const double larghezza = imp.numero({"dimp", 0}), altezza = imp.numero({"dimp", 1});
+    const double larghezza = foglio.larghezza, altezza = foglio.altezza;
     const auto margine = [&imp](int i) { return imp.numero({"mar", i}); };
     if (margine(0) + margine(1) > larghezza / 2 || std::min(margine(0), margine(1)) < 0)
         return avvisa(272, 3, id("mar", 0));
@@ -197,14 +199,14 @@ Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& l
 
 }  // namespace
 
-Esito controlladati(Impostazioni& imp, Interlocutore& utente)
+Esito controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio)
 {
     if (Esito e = controllacoordinate(imp, utente); !e)
         return e;
     // The place goes out with every outcome past the coordinates, so that a
     // stop further on still reports the current place.
     const Luogo luogo = calcolavaloriluogo(imp);
-    Esito e = controllacoerenza(imp, utente, luogo);
+    Esito e = controllacoerenza(imp, utente, luogo, foglio);
     e.luogo = luogo;
     return e;
 }

@@ -20,13 +20,23 @@ struct [[nodiscard]] Esito {
     explicit operator bool() const { return superato; }
 };
 
+// The sheet the margins are checked against: the printable width and height
+// in whole millimetres.
+struct Foglio {
+    double larghezza = 0;
+    double altezza = 0;
+};
+
+// The sheet the sizes tab shows, dimp(0..1): the one the windows draw for.
+Foglio fogliocampi(const Impostazioni& imp);
+
 // Coordinate fields: empty ones become "0", then range checks.
 [[nodiscard]] Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente);
 
 // Everything before a drawing or a print: the coordinates, the place values
 // (returned in the outcome as soon as the coordinates pass), then the
-// consistency checks. Reads the sheet size from dimp(0..1).
-[[nodiscard]] Esito controlladati(Impostazioni& imp, Interlocutore& utente);
+// consistency checks, the margins against `foglio`.
+[[nodiscard]] Esito controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio);
 
 // Place values of the current fields: latitude (degrees, positive north),
 // longitude (degrees, positive east) and time zone (hours, positive east).

@@ -263,7 +263,7 @@ private slots:
         Risultato atteso;
         {
             const ValoriPagina v = leggistampante(stampante, p.imp);
-            const Esito controllo = controlladati(p.imp, p.utente);
+            const Esito controllo = controlladati(p.imp, p.utente, fogliopagina(v));
             QVERIFY(controllo.superato);
             Registratore r(stampante.width(), stampante.height(), stampante.resolution());
             QPainter pittore(&r);

@@ -37,10 +37,9 @@ Carta passo(Registratore& dispositivo, int dpi, bool barra)
     Impostazioni imp;
     caricaavvio(imp);
     const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
-    impostadimp(imp, v);
     InterlocutoreRegistrato utente;
     Carta c;
-    const Esito controllo = controlladati(imp, utente);
+    const Esito controllo = controlladati(imp, utente, fogliopagina(v));
     c.controllato = controllo.superato;
     Pagina pagina = paginacarta(v);
     pagina.barrascala = barra;

@@ -65,9 +65,8 @@ struct Avvio {
     {
         caricaavvio(imp);
         pagina = leggipagina(QPageSize(QPageSize::A4), false, dpi);
-        impostadimp(imp, pagina);
         InterlocutoreRegistrato utente;
-        const Esito e = controlladati(imp, utente);
+        const Esito e = controlladati(imp, utente, fogliopagina(pagina));
         controllato = e.superato;
         luogo = e.luogo;
     }

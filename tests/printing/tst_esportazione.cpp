@@ -33,8 +33,7 @@ struct Pronta {
     explicit Pronta(int dpi) : v(leggipagina(QPageSize(QPageSize::A4), false, dpi))
     {
         caricaavvio(imp);
-        impostadimp(imp, v);
-        const Esito e = controlladati(imp, utente);
+        const Esito e = controlladati(imp, utente, fogliopagina(v));
         controllato = e.superato;
         luogo = e.luogo;
     }
@@ -73,6 +72,31 @@ QSet<QString> tratti(const QString& svg, int dpi)
     for (const auto& m : tratto.globalMatch(svg))
         t << m.captured(1) + QLatin1Char(' ') + QString::number(m.captured(2).toDouble() * 25.4 / dpi, 'f', 2);
     return t;
+}
+
+// Every field's value, by its name and index, then the changed flag.
+QStringList istantanea(const Impostazioni& imp)
+{
+    QStringList valori;
+    const auto campi = Impostazioni::campi();
+    for (int i = 0; i < int(campi.size()); ++i) {
+        QString v;
+        switch (campi[std::size_t(i)].tipo) {
+        case Tipo::testo: v = imp.testo(i); break;
+        case Tipo::lista: v = QString::number(imp.riga(i)); break;
+        case Tipo::opzione: v = QString::number(imp.scelto(i)); break;
+        case Tipo::spunta: v = QString::number(imp.spunta(i)); break;
+        case Tipo::colore: v = QString::number(imp.colore(i)); break;
+        case Tipo::carattere: v = imp.carattere(i); break;
+        }
+        const std::string_view nome = campi[std::size_t(i)].nome;
+        valori << QStringLiteral("%1(%2)=%3")
+                      .arg(QLatin1String(nome.data(), qsizetype(nome.size())))
+                      .arg(campi[std::size_t(i)].indice)
+                      .arg(v);
+    }
+    valori << QStringLiteral("changed=%1").arg(imp.modificato());
+    return valori;
 }
 
 }  // namespace
@@ -353,6 +377,38 @@ private slots:
         o.carta = u"A99"_qs;
         const Esportazione e = esportaavvio(o);
         QVERIFY2(e.errori.contains(u"A4"_qs) && e.errori.contains(u"Letter"_qs), qPrintable(e.errori));
+    }
+
+    // An export leaves the settings as it found them: the sheet it draws on
+    // goes to the check and the pass, not into the sheet fields, whose own
+    // values (a sheet far too small for the margins) it neither reads nor
+    // replaces.
+    void recordintatto_data()
+    {
+        QTest::addColumn<QString>("estensione");
+        QTest::addColumn<bool>("modificato");
+        for (const char* e : {"pdf", "svg", "png", "dxf", "csv"})
+            for (bool m : {false, true})
+                QTest::addRow("%s, %s", e, m ? "changed" : "saved") << QString::fromLatin1(e) << m;
+    }
+    void recordintatto()
+    {
+        QFETCH(QString, estensione);
+        QFETCH(bool, modificato);
+        QTemporaryDir cartella;
+        Impostazioni imp;
+        caricaavvio(imp);
+        imp.impostatesto({"dimp", 0}, u"20"_qs);
+        imp.impostatesto({"dimp", 1}, u"20"_qs);
+        imp.impostatesto({"dimp", 2}, testo(251));
+        imp.impostamodificato(modificato);
+        const QStringList prima = istantanea(imp);
+
+        InterlocutoreRegistrato utente;
+        QString messaggi;
+        QTextStream errori(&messaggi);
+        QCOMPARE(esporta(imp, opzioni(cartella.filePath(u"dial."_qs + estensione), 100), utente, errori), 0);
+        QCOMPARE(istantanea(imp), prima);
     }
 
     // A stop of the data check writes nothing and leaves an older file whole.

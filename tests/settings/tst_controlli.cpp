@@ -280,7 +280,7 @@ private slots:
         InterlocutoreRegistrato utente(si);
         QSignalSpy richieste(&imp, &Impostazioni::tabrichiesta);
 
-        const Esito e = dati ? controlladati(imp, utente) : controllacoordinate(imp, utente);
+        const Esito e = dati ? controlladati(imp, utente, fogliocampi(imp)) : controllacoordinate(imp, utente);
 
         // Every message comes after its own beep, with the expected title,
         // icon or question, and text.
@@ -350,7 +350,7 @@ private slots:
         Impostazioni imp;
         prepara(imp, modifiche);
         InterlocutoreRegistrato utente;
-        const Luogo l = controlladati(imp, utente).luogo;
+        const Luogo l = controlladati(imp, utente, fogliocampi(imp)).luogo;
         const Luogo atteso = derivati ? Luogo{latitudine, longitudine, fuso} : Luogo{};
         QCOMPARE(l.latitudine, atteso.latitudine);
         QCOMPARE(l.longitudine, atteso.longitudine);
@@ -391,7 +391,7 @@ private slots:
         Impostazioni imp;
         prepara(imp, modifiche);
         InterlocutoreRegistrato utente;
-        QVERIFY(!controlladati(imp, utente));
+        QVERIFY(!controlladati(imp, utente, fogliocampi(imp)));
         QCOMPARE(utente.voci.size(), 2);
         QCOMPARE(utente.voci[1].titolo, titolo);
         QCOMPARE(utente.voci[1].testo, messaggio);
