@@ -129,8 +129,27 @@ private:
 };
 
 // One pass at a time: a second request while events run, or from another
-// thread while a print composes its page, is refused.
-std::atomic<bool> passoincorso{false};
+// thread while a print composes its page, is refused. The turn is held for
+// the life of the object that took it; the flag has no other owner.
+class Turno {
+public:
+    Turno() : preso_(!incorso().exchange(true)) {}
+    ~Turno()
+    {
+        if (preso_) incorso() = false;
+    }
+    Turno(const Turno&) = delete;
+    Turno& operator=(const Turno&) = delete;
+    bool preso() const { return preso_; }
+
+private:
+    static std::atomic<bool>& incorso()
+    {
+        static std::atomic<bool> flag{false};
+        return flag;
+    }
+    bool preso_;
+};
 
 // One date circle of the pass, in drawing order.
 struct Cerchio {
@@ -428,17 +447,15 @@ Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
     Risultato r;
-    if (passoincorso.exchange(true)) {
+    const Turno turno;
+    if (!turno.preso()) {
         r.rifiutato = true;
         return r;
     }
+    // Restored before the turn is given back.
     struct Fine {
         QPainter& p;
-        ~Fine()
-        {
-            p.restore();
-            passoincorso = false;
-        }
+        ~Fine() { p.restore(); }
     } fine{pittore};
     pittore.save();
     if (pagina.superficie == Superficie::schermo)
