@@ -176,8 +176,8 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     if (parser.isSet(carta))
         opzioni.carta = parser.value(carta);
     opzioni.orizzontale = parser.isSet(orizzontale);
-    opzioni.barrascala = parser.isSet(barra);
-    opzioni.aloni = parser.isSet(chiare);
+    opzioni.foglio.barrascala = parser.isSet(barra);
+    opzioni.foglio.aloni = parser.isSet(chiare);
 
     // The defaults file is read only when it gives something this run uses:
     // the language when none is asked for, the settings when no file is

@@ -176,7 +176,7 @@ public:
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
     {
         if (carta_) penna_.impostapixelperpunto((pagina.dpix + pagina.dpiy) / 2 / 72);
-        penna_.impostaaloni(pagina.aloni);
+        penna_.impostaaloni(pagina.foglio.aloni);
     }
 
     // Draws the whole dial; false when cancelled at a check point.

@@ -48,6 +48,13 @@ public:
 
 enum class Superficie { schermo, carta };
 
+// What a sheet carries beside the dial and its notes, as the window's menu or
+// the command line chose it.
+struct OpzioniFoglio {
+    bool barrascala = false;  // paper: a 100 mm bar on each axis in a corner the dial leaves free
+    bool aloni = false;       // a thin white halo behind every text, lines kept whole underneath
+};
+
 // The device area of one pass, in device pixels, and the options of the
 // pass that a window or the command line sets.
 struct Pagina {
@@ -56,8 +63,7 @@ struct Pagina {
     double altezza = 0;
     double dpix = 96;      // paper: device pixels per inch, for margins in millimetres
     double dpiy = 96;
-    bool aloni = false;       // a thin white halo behind every text, lines kept whole underneath
-    bool barrascala = false;  // paper: a 100 mm bar on each axis in a corner the dial leaves free
+    OpzioniFoglio foglio{};
 };
 
 struct Risultato {

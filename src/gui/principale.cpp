@@ -195,9 +195,7 @@ void FinestraPrincipale::comandoesporta()
     opzioni.percorso = file;
     opzioni.carta = QStringLiteral("%1x%2").arg(qFloor(valori.larghezzamm)).arg(qFloor(valori.altezzamm));
     opzioni.data = oggi();
-    const OpzioniFoglio f = foglio();
-    opzioni.barrascala = f.barrascala;
-    opzioni.aloni = f.aloni;
+    opzioni.foglio = foglio();
 
     passo_ = true;
     aggiornacomandi();

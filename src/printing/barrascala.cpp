@@ -95,7 +95,7 @@ bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina&
 
     const double x = o.x() + vx * lx / 2 - misure.horizontalAdvance(scritta) / 2;
     const double y = vy < 0 ? o.y() - distacco - misure.descent() : o.y() + distacco + misure.ascent();
-    scrivibase(pittore, QPointF(x, y), scritta, font, colore, pagina.aloni);
+    scrivibase(pittore, QPointF(x, y), scritta, font, colore, pagina.foglio.aloni);
     return true;
 }
 

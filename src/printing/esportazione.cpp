@@ -29,7 +29,7 @@ Resa disegna(QPaintDevice& dispositivo, const Impostazioni& imp, const Luogo& lu
 {
     return stampasudispositivo(dispositivo, imp, luogo, valori, opzioni.data, utente,
                                avanzamento ? avanzamento : opzioni.avanzamento, smussato,
-                               {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni}, risultato);
+                               opzioni.foglio, risultato);
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
     if (smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     Pagina pagina = paginacarta(valori);
-    pagina.barrascala = foglio.barrascala;
-    pagina.aloni = foglio.aloni;
+    pagina.foglio = foglio;
     const Risultato r = stampabussola(pittore, imp, luogo, pagina, data, utente, avanzamento);
     if (risultato)
         *risultato = r;
@@ -86,8 +85,7 @@ Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const V
                          QPageLayout(valori.formato, valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)),
                          valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), imp, luogo, valori,
-                         opzioni.data, utente, opzioni.avanzamento,
-                         {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni});
+                         opzioni.data, utente, opzioni.avanzamento, opzioni.foglio);
     case Formato::svg: {
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.

@@ -38,8 +38,7 @@ struct OpzioniEsportazione {
     int risoluzione = 300;                // dots per inch (PNG, and the PDF's device resolution)
     std::chrono::year_month_day data{};   // date of the year cycle and of the notes
     Avanzamento* avanzamento = nullptr;   // progress of the pass, if anyone follows it
-    bool barrascala = false;              // the 100 mm scale check (Pagina::barrascala)
-    bool aloni = false;                   // halos behind the texts (Pagina::aloni)
+    OpzioniFoglio foglio{};               // the scale check, halos behind the texts
 };
 
 // How a paper pass on a device ended. Anything but `fatta` is a page to discard.
@@ -55,12 +54,6 @@ enum class Resa {
 // Runs the paper pass on a device, a page of `valori`: the dial at `luogo`, with its
 // progress and check points through `avanzamento`, then the notes dated
 // `data`. Printing and every export share it.
-// What a sheet carries beside the dial and its notes.
-struct OpzioniFoglio {
-    bool barrascala = false;  // the 100 mm scale check (Pagina::barrascala)
-    bool aloni = false;       // halos behind the texts (Pagina::aloni)
-};
-
 Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const Luogo& luogo,
                          const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
                          Avanzamento* avanzamento = nullptr, bool smussato = false, OpzioniFoglio foglio = {},

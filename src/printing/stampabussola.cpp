@@ -16,7 +16,7 @@ Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo&
     if (avanzamento)
         avanzamento->strato(Strato::note, 0);
     const QRectF note = stampalegenda(pittore, imp, componilegenda(imp, data), carta, bussola, utente);
-    if (carta.barrascala) {
+    if (carta.foglio.barrascala) {
         if (avanzamento)
             avanzamento->strato(Strato::barrascala, 0);
         if (!disegnabarrascala(pittore, imp, carta, bussola, note, luogo.latitudine >= 0))
