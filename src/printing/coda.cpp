@@ -232,8 +232,14 @@ EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, co
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    switch (stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, imp, luogo, valori, data, utente, avanzamento,
-                      foglio)) {
+    const PassoCarta passo{.imp = imp,
+                           .luogo = luogo,
+                           .valori = valori,
+                           .data = data,
+                           .utente = utente,
+                           .avanzamento = avanzamento,
+                           .foglio = foglio};
+    switch (stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, passo)) {
     case Resa::fatta: break;
     case Resa::annullata: return esito;
     case Resa::rifiutata: esito.stato = EsitoStampa::rifiutata; return esito;

@@ -51,13 +51,23 @@ enum class Resa {
     rifiutata,  // another pass was running: nothing was drawn
 };
 
-// Runs the paper pass on a device, a page of `valori`: the dial at `luogo`, with its
-// progress and check points through `avanzamento`, then the notes dated
-// `data`. Printing and every export share it.
-Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const Luogo& luogo,
-                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
-                         Avanzamento* avanzamento = nullptr, bool smussato = false, OpzioniFoglio foglio = {},
-                         Risultato* risultato = nullptr);
+// What one paper pass draws, and how. The references must outlive the pass.
+struct PassoCarta {
+    const Impostazioni& imp;
+    const Luogo& luogo;                 // the place values of the data check that passed
+    const ValoriPagina& valori;         // the page
+    std::chrono::year_month_day data;   // the year cycle and the date in the notes
+    Interlocutore& utente;
+    Avanzamento* avanzamento = nullptr; // progress and check points, if anyone follows them
+    bool smussato = false;              // antialiased lines and texts (raster images)
+    OpzioniFoglio foglio{};
+    Risultato* risultato = nullptr;     // receives the dial's layout, when given
+};
+
+// Runs the paper pass on a device, a page of `passo.valori`: the dial, with
+// its progress and check points, then the notes. Printing and every export
+// share it.
+Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
 
 // Today's date where the user is (the local date, as the windows and the
 // notes show it), for the year cycle when no date is given.
@@ -69,9 +79,7 @@ std::chrono::year_month_day dataoggi();
 // reports, the device is the one that printer would paint on, so the dial
 // keeps its true scale when the file is printed there.
 Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
-               std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento = nullptr,
-               OpzioniFoglio foglio = {});
+               const PassoCarta& passo);
 
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns

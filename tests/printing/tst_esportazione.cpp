@@ -146,11 +146,16 @@ private slots:
             }
         } rientra;
         Registratore primo = p.dispositivo(), secondo = p.dispositivo();
-        const auto data = 2001y / 1 / 1;
-        QCOMPARE(stampasudispositivo(primo, p.imp, p.luogo, p.v, data, p.utente, &annulla), Resa::annullata);
+        const PassoCarta passo{.imp = p.imp, .luogo = p.luogo, .valori = p.v, .data = 2001y / 1 / 1, .utente = p.utente};
+        const auto con = [&passo](Avanzamento* a) {
+            PassoCarta c = passo;
+            c.avanzamento = a;
+            return c;
+        };
+        QCOMPARE(stampasudispositivo(primo, con(&annulla)), Resa::annullata);
         Resa dentro = Resa::fatta;
-        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, p.imp, p.luogo, p.v, data, p.utente); };
-        QCOMPARE(stampasudispositivo(primo, p.imp, p.luogo, p.v, data, p.utente, &rientra), Resa::fatta);
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, passo); };
+        QCOMPARE(stampasudispositivo(primo, con(&rientra)), Resa::fatta);
         QCOMPARE(dentro, Resa::rifiutata);
         QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
     }
