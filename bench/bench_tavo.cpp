@@ -230,7 +230,6 @@ void BM_passopng(benchmark::State& stato)
     tavo::Impostazioni imp;
     caricacaso(imp, int(stato.range(0)));
     const tavo::ValoriPagina valori = tavo::leggipagina(QPageSize(QPageSize::A4), false, 300);
-    tavo::impostadimp(imp, valori);
     const tavo::Luogo luogo = tavo::calcolavaloriluogo(imp);
     QImage immagine(valori.pixel, QImage::Format_RGB32);
     immagine.setDotsPerMeterX(qRound(300 / 0.0254));
