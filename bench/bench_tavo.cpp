@@ -150,13 +150,14 @@ void caricacaso(tavo::Impostazioni& imp, int caso)
 // The screen pass of the drawing window: an A4 preview of 1240 x 1754.
 struct Schermo {
     tavo::Impostazioni imp;
+    tavo::Luogo luogo{};
     tavo::Pagina pagina{tavo::Superficie::schermo, 1240, 1754};
     explicit Schermo(int caso)
     {
         caricacaso(imp, caso);
         imp.impostatesto({"dimp", 0}, QStringLiteral("210"));
         imp.impostatesto({"dimp", 1}, QStringLiteral("297"));
-        imp.impostavaloriluogo(tavo::calcolavaloriluogo(imp));
+        luogo = tavo::calcolavaloriluogo(imp);
     }
 };
 
@@ -180,7 +181,7 @@ void BM_passonullo(benchmark::State& stato)
     const double ns = nsper(stato, 1, [&] {
         const auto prima = tavo::valutazionisole();
         QPainter p(&d);
-        tavo::disegnabussola(p, s.imp, s.pagina, inizio);
+        tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio);
         valutazioni = tavo::valutazionisole() - prima;
     });
     tavo::impostacalcolatori(0);
@@ -208,7 +209,7 @@ void BM_passoimmagine(benchmark::State& stato)
     const double ns = nsper(stato, 1, [&] {
         const auto prima = tavo::valutazionisole();
         QPainter p(&immagine);
-        tavo::disegnabussola(p, s.imp, s.pagina, inizio, &punti);
+        tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio, &punti);
         valutazioni = tavo::valutazionisole() - prima;
     });
     stato.counters["check_points"] = punti.n / double(stato.iterations());
@@ -229,8 +230,7 @@ void BM_passopng(benchmark::State& stato)
     tavo::Impostazioni imp;
     caricacaso(imp, int(stato.range(0)));
     const tavo::ValoriPagina valori = tavo::leggipagina(QPageSize(QPageSize::A4), false, 300);
-    tavo::impostadimp(imp, valori);
-    imp.impostavaloriluogo(tavo::calcolavaloriluogo(imp));
+    const tavo::Luogo luogo = tavo::calcolavaloriluogo(imp);
     QImage immagine(valori.pixel, QImage::Format_RGB32);
     immagine.setDotsPerMeterX(qRound(300 / 0.0254));
     immagine.setDotsPerMeterY(qRound(300 / 0.0254));
@@ -240,7 +240,7 @@ void BM_passopng(benchmark::State& stato)
         const auto prima = tavo::valutazionisole();
         QPainter p(&immagine);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        tavo::disegnabussola(p, imp, tavo::paginacarta(valori), inizio);
+        tavo::disegnabussola(p, imp, luogo, tavo::paginacarta(valori), inizio);
         valutazioni = tavo::valutazionisole() - prima;
     });
     contatori(stato, valutazioni, ns);

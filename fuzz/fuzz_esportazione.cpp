@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
                                           "/bussola.csv"};
     const std::size_t formato = dimensione % std::size(formati);
     const bool svg = formato == 0;
-    opzioni.barrascala = (dimensione / std::size(formati)) % 2 == 1;
-    opzioni.aloni = (dimensione / std::size(formati) / 2) % 2 == 1;
+    opzioni.foglio.barrascala = (dimensione / std::size(formati)) % 2 == 1;
+    opzioni.foglio.aloni = (dimensione / std::size(formati) / 2) % 2 == 1;
     Impostazioni imp;
     applicarighe(imp, righe);
     // Hour lines every minute (24 hours of them, each a year of sun

@@ -126,8 +126,8 @@ std::optional<int> leggiesportazione(const QCommandLineParser& parser, const Opz
     if (parser.isSet(o.carta))
         opzioni.carta = parser.value(o.carta);
     opzioni.orizzontale = parser.isSet(o.orizzontale);
-    opzioni.barrascala = parser.isSet(o.barra);
-    opzioni.aloni = parser.isSet(o.chiare);
+    opzioni.foglio.barrascala = parser.isSet(o.barra);
+    opzioni.foglio.aloni = parser.isSet(o.chiare);
     return std::nullopt;
 }
 

@@ -50,10 +50,10 @@ struct Valori {
 
 int riga(const Impostazioni& imp, Rif campo) { return std::max(0, imp.riga(campo)); }
 
-Valori leggivalori(const Impostazioni& imp)
+Valori leggivalori(const Impostazioni& imp, const Luogo& luogo)
 {
     Valori v;
-    v.luogo = imp.valoriluogo();
+    v.luogo = luogo;
     for (int i = 0; i < 4; ++i)
         v.margini[i] = imp.numero({"mar", i});
     v.foglio[0] = imp.numero({"dimp", 0});
@@ -129,8 +129,27 @@ private:
 };
 
 // One pass at a time: a second request while events run, or from another
-// thread while a print composes its page, is refused.
-std::atomic<bool> passoincorso{false};
+// thread while a print composes its page, is refused. The turn is held for
+// the life of the object that took it; the flag has no other owner.
+class Turno {
+public:
+    Turno() : preso_(!incorso().exchange(true)) {}
+    ~Turno()
+    {
+        if (preso_) incorso() = false;
+    }
+    Turno(const Turno&) = delete;
+    Turno& operator=(const Turno&) = delete;
+    bool preso() const { return preso_; }
+
+private:
+    static std::atomic<bool>& incorso()
+    {
+        static std::atomic<bool> flag{false};
+        return flag;
+    }
+    bool preso_;
+};
 
 // One date circle of the pass, in drawing order.
 struct Cerchio {
@@ -157,7 +176,7 @@ public:
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
     {
         if (carta_) penna_.impostapixelperpunto((pagina.dpix + pagina.dpiy) / 2 / 72);
-        penna_.impostaaloni(pagina.aloni);
+        penna_.impostaaloni(pagina.foglio.aloni);
     }
 
     // Draws the whole dial; false when cancelled at a check point.
@@ -424,27 +443,25 @@ void Pass::etichette()
 
 }  // namespace
 
-Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
     Risultato r;
-    if (passoincorso.exchange(true)) {
+    const Turno turno;
+    if (!turno.preso()) {
         r.rifiutato = true;
         return r;
     }
+    // Restored before the turn is given back.
     struct Fine {
         QPainter& p;
-        ~Fine()
-        {
-            p.restore();
-            passoincorso = false;
-        }
+        ~Fine() { p.restore(); }
     } fine{pittore};
     pittore.save();
     if (pagina.superficie == Superficie::schermo)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    const Valori v = leggivalori(imp);
+    const Valori v = leggivalori(imp, luogo);
     Pass pass(pittore, v, pagina, oggi, avanzamento);
     r.completato = pass.esegui(r);
     r.scartati = pass.scartati();

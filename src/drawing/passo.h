@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "settings/impostazioni.h"
+#include "solar/sole.h"
 
 class QPainter;
 
@@ -47,6 +48,13 @@ public:
 
 enum class Superficie { schermo, carta };
 
+// What a sheet carries beside the dial and its notes, as the window's menu or
+// the command line chose it.
+struct OpzioniFoglio {
+    bool barrascala = false;  // paper: a 100 mm bar on each axis in a corner the dial leaves free
+    bool aloni = false;       // a thin white halo behind every text, lines kept whole underneath
+};
+
 // The device area of one pass, in device pixels, and the options of the
 // pass that a window or the command line sets.
 struct Pagina {
@@ -55,8 +63,7 @@ struct Pagina {
     double altezza = 0;
     double dpix = 96;      // paper: device pixels per inch, for margins in millimetres
     double dpiy = 96;
-    bool aloni = false;       // a thin white halo behind every text, lines kept whole underneath
-    bool barrascala = false;  // paper: a 100 mm bar on each axis in a corner the dial leaves free
+    OpzioniFoglio foglio{};
 };
 
 struct Risultato {
@@ -69,9 +76,10 @@ struct Risultato {
     int scartati = 0;         // primitives left out for a coordinate that was not finite
 };
 
-// Draws the dial from the settings and the place values of the last data
-// check. `oggi` fixes the year cycle; nothing reads the clock.
-Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+// Draws the dial from the settings and `luogo`, the place values of the
+// data check that passed them. `oggi` fixes the year cycle; nothing reads
+// the clock.
+Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
 
 }  // namespace tavo

@@ -111,10 +111,8 @@ public:
     void impostapixelperpunto(double pixel) { pixelperpunto_ = pixel; }
     // An arc of the dial frame with the pattern and width in force.
     void tracciaarco(const Arco& arco, int colore);
-    double larghezza() const { return larghezza_; }
 
     void impostacarattere(const Carattere& carattere, int colore);
-    void impostacoloretesto(int colore) { coloretesto_ = qcolore(colore); }
     // Texts with a white halo (see disegnaalone): they are held back until
     // scrivisospesi, so that no line drawn later crosses them.
     void impostaaloni(bool aloni) { aloni_ = aloni; }

@@ -194,9 +194,7 @@ void FinestraPrincipale::comandoesporta()
     opzioni.percorso = file;
     opzioni.carta = QStringLiteral("%1x%2").arg(qFloor(valori.larghezzamm)).arg(qFloor(valori.altezzamm));
     opzioni.data = oggi();
-    const OpzioniFoglio f = foglio();
-    opzioni.barrascala = f.barrascala;
-    opzioni.aloni = f.aloni;
+    opzioni.foglio = foglio();
 
     passo_ = true;
     aggiornacomandi();
@@ -264,8 +262,9 @@ void FinestraPrincipale::comandodisegno()
     if (!disegno_ || disegno_->chiusa() || passo_)
         return;
     Impostazioni& imp = documento_.impostazioni();
-    if (const Esito esito = controlladati(imp, utente_); !esito) {
-        mostraesito(esito);
+    const Esito controllo = controlladati(imp, utente_, fogliocampi(imp));
+    if (!controllo) {
+        mostraesito(controllo);
         return;
     }
 
@@ -294,7 +293,7 @@ void FinestraPrincipale::comandodisegno()
     aggiornacomandi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter pittore(&immagine);
-    const Risultato r = disegnabussola(pittore, imp, pagina, oggi(), &eventi);
+    const Risultato r = disegnabussola(pittore, imp, controllo.luogo, pagina, oggi(), &eventi);
     pittore.end();
     QApplication::restoreOverrideCursor();
     passo_ = false;
@@ -327,8 +326,9 @@ void FinestraPrincipale::comandostampa()
         return;
     Impostazioni& imp = documento_.impostazioni();
     const ValoriPagina valori = leggistampante();
-    if (const Esito esito = controlladati(imp, utente_); !esito) {
-        mostraesito(esito);
+    const Esito controllo = controlladati(imp, utente_, fogliopagina(valori));
+    if (!controllo) {
+        mostraesito(controllo);
         return;
     }
     // With no print queue the page goes to a PDF file, asked every time, so
@@ -359,7 +359,7 @@ void FinestraPrincipale::comandostampa()
         InterlocutoreInoltrato inoltrato(utente_, *this);
         FinestraStampa stamp(
             [&](Avanzamento& avanzamento) {
-                esito = eseguistampa(lavoro, imp, valori, data, inoltrato, &avanzamento, sulfoglio);
+                esito = eseguistampa(lavoro, imp, controllo.luogo, valori, data, inoltrato, &avanzamento, sulfoglio);
             },
             this);
         stamp.exec();

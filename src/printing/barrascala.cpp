@@ -55,7 +55,7 @@ std::optional<AngoloBarra> angololibero(const QRectF& utile, const Risultato& bu
 }
 
 bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina, const Risultato& bussola,
-                       const QRectF& note)
+                       const QRectF& note, bool nord)
 {
     const double mmx = pagina.dpix / 25.4, mmy = pagina.dpiy / 25.4;  // device pixels a millimetre
     const double mm = (mmx + mmy) / 2;
@@ -72,7 +72,7 @@ bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina&
     const QFontMetricsF misure(font, pittore.device());
     const QSizeF braccia(rientro + lx, rientro + ly);
     const QSizeF spessori(rientro + taccalunga, rientro + distacco + misure.height());
-    const auto posto = angololibero(utile, bussola, imp.valoriluogo().latitudine >= 0, note, braccia, spessori, 3 * mm);
+    const auto posto = angololibero(utile, bussola, nord, note, braccia, spessori, 3 * mm);
     if (!posto)
         return false;
 
@@ -95,7 +95,7 @@ bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina&
 
     const double x = o.x() + vx * lx / 2 - misure.horizontalAdvance(scritta) / 2;
     const double y = vy < 0 ? o.y() - distacco - misure.descent() : o.y() + distacco + misure.ascent();
-    scrivibase(pittore, QPointF(x, y), scritta, font, colore, pagina.aloni);
+    scrivibase(pittore, QPointF(x, y), scritta, font, colore, pagina.foglio.aloni);
     return true;
 }
 

@@ -39,9 +39,9 @@ std::optional<AngoloBarra> angololibero(const QRectF& utile, const Risultato& bu
                                         const QRectF& note, QSizeF braccia, QSizeF spessori, double distanza);
 
 // Draws the bar on a page where the dial `bussola` and the notes (`note`,
-// the area they took) have been drawn, in the notes font and colour. False
-// when no corner is free: nothing is drawn then.
+// the area they took) have been drawn, in the notes font and colour; `nord`
+// as for `angololibero`. False when no corner is free: nothing is drawn then.
 bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina, const Risultato& bussola,
-                       const QRectF& note);
+                       const QRectF& note, bool nord);
 
 }  // namespace tavo

@@ -80,12 +80,18 @@ ValoriPagina valoristampante(const QPageSize& formato, bool orizzontale, int ris
     };
 }
 
+Foglio fogliopagina(const ValoriPagina& valori)
+{
+    // A tiny epsilon so that a size stored as 209.99999 mm still counts as 210.
+    const auto interi = [](double mm) { return std::floor(mm + 1e-6); };
+    return {interi(valori.larghezzamm), interi(valori.altezzamm)};
+}
+
 void impostadimp(Impostazioni& imp, const ValoriPagina& valori)
 {
-    // A tiny epsilon so that a size stored as 209.99999 mm still shows 210.
-    auto interi = [](double mm) { return QString::number(static_cast<long>(std::floor(mm + 1e-6))); };
-    imp.impostatesto({"dimp", 0}, interi(valori.larghezzamm));
-    imp.impostatesto({"dimp", 1}, interi(valori.altezzamm));
+    const Foglio foglio = fogliopagina(valori);
+    imp.impostatesto({"dimp", 0}, QString::number(static_cast<long>(foglio.larghezza)));
+    imp.impostatesto({"dimp", 1}, QString::number(static_cast<long>(foglio.altezza)));
     imp.impostatesto({"dimp", 2}, testo(valori.orizzontale ? 251 : 252));
 }
 

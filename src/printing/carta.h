@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "drawing/passo.h"
+#include "settings/controlli.h"
 #include "settings/impostazioni.h"
 
 namespace tavo {
@@ -51,8 +52,12 @@ ValoriPagina leggipagina(const QPageSize& formato, bool orizzontale, int risoluz
 // fields have always shown them: pixels x twips per pixel x 10 / 567.
 ValoriPagina valoristampante(const QPageSize& formato, bool orizzontale, int risoluzione, QSize area);
 
-// Fills the display fields dimp(0..2): whole millimetres (floor) of the
-// printable width and height, and the orientation text in the current language.
+// The sheet of these page values: whole millimetres (floor) of the printable
+// width and height.
+Foglio fogliopagina(const ValoriPagina& valori);
+
+// Fills the display fields dimp(0..2) for the windows: the sheet of
+// `fogliopagina`, and the orientation text in the current language.
 void impostadimp(Impostazioni& imp, const ValoriPagina& valori);
 
 // The device area of a paper pass on a page of these values.

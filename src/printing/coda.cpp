@@ -224,16 +224,22 @@ EsitoCoda inviaacoda(const QByteArray& pdf, const RichiestaCoda& richiesta, std:
     }
 }
 
-EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const ValoriPagina& valori,
-                         std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
-                         OpzioniFoglio foglio)
+EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Luogo& luogo,
+                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
+                         Avanzamento* avanzamento, OpzioniFoglio foglio)
 {
     EsitoStampa esito;
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    switch (stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, imp, valori, data, utente, avanzamento,
-                      foglio)) {
+    const PassoCarta passo{.imp = imp,
+                           .luogo = luogo,
+                           .valori = valori,
+                           .data = data,
+                           .utente = utente,
+                           .avanzamento = avanzamento,
+                           .foglio = foglio};
+    switch (stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, passo)) {
     case Resa::fatta: break;
     case Resa::annullata: return esito;
     case Resa::rifiutata: esito.stato = EsitoStampa::rifiutata; return esito;

@@ -88,8 +88,8 @@ struct EsitoStampa {
 // through `avanzamento`), then sends it to the queue or writes the file. A
 // cancel at any check point, or before the page leaves, sends and writes
 // nothing.
-EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const ValoriPagina& valori,
-                         std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
-                         OpzioniFoglio foglio = {});
+EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Luogo& luogo,
+                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
+                         Avanzamento* avanzamento, OpzioniFoglio foglio = {});
 
 }  // namespace tavo

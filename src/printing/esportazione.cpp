@@ -19,36 +19,19 @@
 
 namespace tavo {
 
-namespace {
-
-enum class Formato { pdf, svg, png, dxf, csv };
-
-Resa disegna(QPaintDevice& dispositivo, Impostazioni& imp, const ValoriPagina& valori,
-             const OpzioniEsportazione& opzioni, Interlocutore& utente, bool smussato = false,
-             Avanzamento* avanzamento = nullptr, Risultato* risultato = nullptr)
-{
-    return stampasudispositivo(dispositivo, imp, valori, opzioni.data, utente,
-                               avanzamento ? avanzamento : opzioni.avanzamento, smussato,
-                               {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni}, risultato);
-}
-
-}  // namespace
-
-Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
-                         std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento,
-                         bool smussato, OpzioniFoglio foglio, Risultato* risultato)
+Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return Resa::fallita;
-    if (smussato)
+    if (passo.smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    Pagina pagina = paginacarta(valori);
-    pagina.barrascala = foglio.barrascala;
-    pagina.aloni = foglio.aloni;
-    const Risultato r = stampabussola(pittore, imp, pagina, data, utente, avanzamento);
-    if (risultato)
-        *risultato = r;
+    Pagina pagina = paginacarta(passo.valori);
+    pagina.foglio = passo.foglio;
+    const Risultato r = stampabussola(pittore, passo.imp, passo.luogo, pagina, passo.data, passo.utente,
+                                      passo.avanzamento);
+    if (passo.risultato)
+        *passo.risultato = r;
     if (!pittore.end())
         return Resa::fallita;
     if (r.rifiutato)
@@ -59,8 +42,7 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, con
 }
 
 Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const Impostazioni& imp, const ValoriPagina& valori, std::chrono::year_month_day data,
-               Interlocutore& utente, Avanzamento* avanzamento, OpzioniFoglio foglio)
+               const PassoCarta& passo)
 {
     QPdfWriter pdf(&uscita);
     pdf.setResolution(risoluzione);
@@ -68,25 +50,32 @@ Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, co
         return Resa::fallita;
     pdf.setCreator(QStringLiteral("TAVO"));
     pdf.setTitle(titolo);
-    return stampasudispositivo(pdf, imp, valori, data, utente, avanzamento, false, foglio);
+    return stampasudispositivo(pdf, passo);
 }
 
 namespace {
 
+enum class Formato { pdf, svg, png, dxf, csv };
+
 // Renders the file straight into `uscita`, the temporary file beside the
 // target: nothing is held whole in memory, and the caller commits it only
 // when the drawing completed.
-Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
+Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
            const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
+    PassoCarta passo{.imp = imp,
+                     .luogo = luogo,
+                     .valori = valori,
+                     .data = opzioni.data,
+                     .utente = utente,
+                     .avanzamento = opzioni.avanzamento,
+                     .foglio = opzioni.foglio};
     switch (formato) {
     case Formato::pdf:
         return stampapdf(uscita,
                          QPageLayout(valori.formato, valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)),
-                         valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), imp, valori,
-                         opzioni.data, utente, opzioni.avanzamento,
-                         {.barrascala = opzioni.barrascala, .aloni = opzioni.aloni});
+                         valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passo);
     case Formato::svg: {
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.
@@ -96,7 +85,7 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
         svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return disegna(svg, imp, valori, opzioni, utente);
+        return stampasudispositivo(svg, passo);
     }
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
@@ -108,7 +97,8 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         immagine.setDotsPerMeterX(puntimetro);
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
-        const Resa resa = disegna(immagine, imp, valori, opzioni, utente, true);
+        passo.smussato = true;
+        const Resa resa = stampasudispositivo(immagine, passo);
         if (resa == Resa::fatta && !scrivipng(immagine, uscita))
             return Resa::fallita;
         return resa;
@@ -119,12 +109,14 @@ Resa rendi(Formato formato, Impostazioni& imp, const ValoriPagina& valori,
         // groups to it; both files come from what it kept.
         DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
         Risultato r;
-        const Resa resa = disegna(vettoriale, imp, valori, opzioni, utente, false, &vettoriale, &r);
+        passo.avanzamento = &vettoriale;
+        passo.risultato = &r;
+        const Resa resa = stampasudispositivo(vettoriale, passo);
         if (resa != Resa::fatta)
             return resa;
         const Vettori v = vettoriale.vettori(r.centro);
         const QByteArray dati =
-            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, imp.valoriluogo().latitudine >= 0);
+            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
         return uscita.write(dati) == dati.size() ? Resa::fatta : Resa::fallita;
     }
     }
@@ -194,8 +186,10 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
                << Qt::endl;
         return 2;
     }
-    impostadimp(imp, valori);
-    if (!controlladati(imp, utente).superato) {
+    // The sheet goes to the check as it is: the record's sheet fields belong
+    // to the windows, and an export leaves them as they are.
+    const Esito controllo = controlladati(imp, utente, fogliopagina(valori));
+    if (!controllo.superato) {
         errori << testo(testi::controllofermato).arg(opzioni.percorso) << Qt::endl;
         return 2;
     }
@@ -206,7 +200,7 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         return 1;
     }
     // Any way out but the end below discards the temporary file.
-    const Resa resa = rendi(formato, imp, valori, opzioni, utente, file.dispositivo());
+    const Resa resa = rendi(formato, imp, controllo.luogo, valori, opzioni, utente, file.dispositivo());
     // A page that could not be written (a full disk) is told as such.
     if (const auto guasto = file.guasto(); guasto && resa != Resa::fatta) {
         segnalaesito(utente, *guasto, true);

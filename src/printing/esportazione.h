@@ -38,8 +38,7 @@ struct OpzioniEsportazione {
     int risoluzione = 300;                // dots per inch (PNG, and the PDF's device resolution)
     std::chrono::year_month_day data{};   // date of the year cycle and of the notes
     Avanzamento* avanzamento = nullptr;   // progress of the pass, if anyone follows it
-    bool barrascala = false;              // the 100 mm scale check (Pagina::barrascala)
-    bool aloni = false;                   // halos behind the texts (Pagina::aloni)
+    OpzioniFoglio foglio{};               // the scale check, halos behind the texts
 };
 
 // How a paper pass on a device ended. Anything but `fatta` is a page to discard.
@@ -52,19 +51,23 @@ enum class Resa {
     rifiutata,  // another pass was running: nothing was drawn
 };
 
-// Runs the paper pass on a device, a page of `valori`: the dial, with its
-// progress and check points through `avanzamento`, then the notes dated
-// `data`. Printing and every export share it.
-// What a sheet carries beside the dial and its notes.
-struct OpzioniFoglio {
-    bool barrascala = false;  // the 100 mm scale check (Pagina::barrascala)
-    bool aloni = false;       // halos behind the texts (Pagina::aloni)
+// What one paper pass draws, and how. The references must outlive the pass.
+struct PassoCarta {
+    const Impostazioni& imp;
+    const Luogo& luogo;                 // the place values of the data check that passed
+    const ValoriPagina& valori;         // the page
+    std::chrono::year_month_day data;   // the year cycle and the date in the notes
+    Interlocutore& utente;
+    Avanzamento* avanzamento = nullptr; // progress and check points, if anyone follows them
+    bool smussato = false;              // antialiased lines and texts (raster images)
+    OpzioniFoglio foglio{};
+    Risultato* risultato = nullptr;     // receives the dial's layout, when given
 };
 
-Resa stampasudispositivo(QPaintDevice& dispositivo, const Impostazioni& imp, const ValoriPagina& valori,
-                         std::chrono::year_month_day data, Interlocutore& utente,
-                         Avanzamento* avanzamento = nullptr, bool smussato = false, OpzioniFoglio foglio = {},
-                         Risultato* risultato = nullptr);
+// Runs the paper pass on a device, a page of `passo.valori`: the dial, with
+// its progress and check points, then the notes. Printing and every export
+// share it.
+Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
 
 // Today's date where the user is (the local date, as the windows and the
 // notes show it), for the year cycle when no date is given.
@@ -76,8 +79,7 @@ std::chrono::year_month_day dataoggi();
 // reports, the device is the one that printer would paint on, so the dial
 // keeps its true scale when the file is printed there.
 Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const Impostazioni& imp, const ValoriPagina& valori, std::chrono::year_month_day data,
-               Interlocutore& utente, Avanzamento* avanzamento = nullptr, OpzioniFoglio foglio = {});
+               const PassoCarta& passo);
 
 // Runs the data check (messages and questions through `utente`), then the
 // paper pass with its notes block, and writes the file atomically. Returns

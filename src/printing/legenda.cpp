@@ -83,7 +83,7 @@ QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& 
                 continue;
             const QPointF punto(x(riga), y + misure.ascent());
             if (std::isfinite(punto.x()) && std::isfinite(punto.y())) {
-                scrivibase(pittore, punto, riga, font, colore, pagina.aloni);
+                scrivibase(pittore, punto, riga, font, colore, pagina.foglio.aloni);
                 area |= QRectF(punto.x(), y, misure.horizontalAdvance(riga), h);
             }
             y += h;

@@ -13,11 +13,11 @@ class QPainter;
 
 namespace tavo {
 
-// The whole paper pass on one page: the dial (with progress and cancel
-// through `avanzamento`), then the notes dated `data`. When the result is not
-// completed (cancelled), nothing was drawn after the cancel point and the
-// caller discards the page.
-Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina,
+// The whole paper pass on one page: the dial at the place `luogo` (with
+// progress and cancel through `avanzamento`), then the notes dated `data`.
+// When the result is not completed (cancelled), nothing was drawn after the
+// cancel point and the caller discards the page.
+Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                         std::chrono::year_month_day data, Interlocutore& utente,
                         Avanzamento* avanzamento = nullptr);
 

@@ -19,8 +19,10 @@ inline constexpr int primotesto = 101;   // lowest Italian number
 inline constexpr int ultimotesto = 338;  // highest Italian number
 inline constexpr int passolingua = 250;  // distance between the languages' numbers
 
-// Texts the program adds beyond the table, numbered from 401 on the same
-// scheme (English N + 250). They may hold %1, %2 ... for QString::arg.
+// Texts the program adds beyond the table, numbered from 1001 up, below
+// 1001 + passolingua. Each carries its three languages, so an added text
+// keeps one number in every language. They may hold %1, %2 ... for
+// QString::arg.
 inline constexpr int primoaggiunto = 1001;
 
 namespace testi {

@@ -39,6 +39,8 @@ double fusodariga(const QString& riga)
     return fuso;
 }
 
+Foglio fogliocampi(const Impostazioni& imp) { return {imp.numero({"dimp", 0}), imp.numero({"dimp", 1})}; }
+
 Luogo calcolavaloriluogo(const Impostazioni& imp)
 {
     Luogo l{};
@@ -91,16 +93,11 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
     return {true, -1, -1};
 }
 
-Esito controlladati(Impostazioni& imp, Interlocutore& utente)
+namespace {
+
+// The checks after the coordinates, on the place values they give.
+Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& luogo, const Foglio& foglio)
 {
-    if (Esito e = controllacoordinate(imp, utente); !e)
-        return e;
-
-    // Written before the other checks so that they hold the current place
-    // even when a later check stops.
-    const Luogo luogo = calcolavaloriluogo(imp);
-    imp.impostavaloriluogo(luogo);
-
     // The window applies a stop's tab and focus from the outcome.
     const auto ferma = [](int tab, int fuoco) -> Esito { return {false, tab, fuoco}; };
     const auto avvisa = [&](int reperto, int tab, int fuoco) -> Esito {
@@ -165,7 +162,7 @@ Esito controlladati(Impostazioni& imp, Interlocutore& utente)
 
     // Margins, millimetres: top + bottom against half the sheet width, right
     // + left against half its height.
-    const double larghezza = imp.numero({"dimp", 0}), altezza = imp.numero({"dimp", 1});
+    const double larghezza = foglio.larghezza, altezza = foglio.altezza;
     const auto margine = [&imp](int i) { return imp.numero({"mar", i}); };
     if (margine(0) + margine(1) > larghezza / 2 || std::min(margine(0), margine(1)) < 0)
         return avvisa(272, 3, id("mar", 0));
@@ -198,6 +195,20 @@ Esito controlladati(Impostazioni& imp, Interlocutore& utente)
         return ferma(2, fuocomesi);
 
     return {true, -1, -1};
+}
+
+}  // namespace
+
+Esito controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio)
+{
+    if (Esito e = controllacoordinate(imp, utente); !e)
+        return e;
+    // The place goes out with every outcome past the coordinates, so that a
+    // stop further on still reports the current place.
+    const Luogo luogo = calcolavaloriluogo(imp);
+    Esito e = controllacoerenza(imp, utente, luogo, foglio);
+    e.luogo = luogo;
+    return e;
 }
 
 }  // namespace tavo

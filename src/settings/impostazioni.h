@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "settings/campi.h"
-#include "solar/sole.h"
 
 namespace tavo {
 
@@ -125,10 +124,6 @@ public:
     bool salvabile() const { return salvabile_; }
     void impostasalvabile(bool valore);  // announces abilitasalva(valore)
 
-    // Place values derived by the data check.
-    const Luogo& valoriluogo() const { return luogo_; }
-    void impostavaloriluogo(const Luogo& luogo) { luogo_ = luogo; }
-
     // Selected tab of the parameter window, as last requested by code: the
     // start values show the first tab. (A check's stop reports its tab in
     // its outcome instead.)
@@ -153,7 +148,6 @@ private:
     std::vector<bool> abilitati_;
     bool modificato_ = false;
     bool salvabile_ = false;
-    Luogo luogo_{};
     int tab_ = 0;
 };
 

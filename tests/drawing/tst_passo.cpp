@@ -45,12 +45,12 @@ public:
 
 struct Prova {
     Impostazioni imp;
+    Luogo luogo{45.4375, 12.33528, 1};
     Pagina pagina;
 
     explicit Prova(Superficie s = Superficie::schermo)
     {
         caricaavvio(imp);
-        imp.impostavaloriluogo({45.4375, 12.33528, 1});
         imp.impostatesto({"dimp", 0}, QStringLiteral("210"));
         imp.impostatesto({"dimp", 1}, QStringLiteral("297"));
         imp.impostacolore({"cuoc", 0}, coloreore);
@@ -73,7 +73,7 @@ struct Prova {
     Risultato disegna(Registratore& r, Avanzamento* a = nullptr)
     {
         QPainter p(&r);
-        return disegnabussola(p, imp, pagina, oggi, a);
+        return disegnabussola(p, imp, luogo, pagina, oggi, a);
     }
     Registratore dispositivo() const { return Registratore(int(pagina.larghezza), int(pagina.altezza), int(pagina.dpiy)); }
 };
@@ -166,7 +166,7 @@ private slots:
             if (registro.punti != 2) return;
             Registratore altro = prova.dispositivo();
             QPainter p(&altro);
-            const Risultato dentro = disegnabussola(p, prova.imp, prova.pagina, oggi);
+            const Risultato dentro = disegnabussola(p, prova.imp, prova.luogo, prova.pagina, oggi);
             if (!dentro.completato && dentro.rifiutato) ++rifiutati;
             QCOMPARE(altro.motore.operazioni(), std::size_t(0));
         };
@@ -277,7 +277,7 @@ private slots:
         std::size_t segmenti[2] = {};
         for (bool carta : {false, true}) {
             Prova prova(carta ? Superficie::carta : Superficie::schermo);
-            prova.imp.impostavaloriluogo({75, 15, 0});
+            prova.luogo = {75, 15, 0};
             prova.imp.impostatesto("orai", QStringLiteral("22"));
             prova.imp.impostatesto("oraf", QStringLiteral("0"));
             Registratore r = prova.dispositivo();
@@ -357,7 +357,7 @@ private slots:
         QFETCH(int, estensione);
         QFETCH(QString, lettere);
         Prova prova;
-        prova.imp.impostavaloriluogo({latitudine, 12.33528, 1});
+        prova.luogo = {latitudine, 12.33528, 1};
         prova.imp.scegli({"estensione", estensione});
         Registratore r = prova.dispositivo();
         QVERIFY(prova.disegna(r).completato);

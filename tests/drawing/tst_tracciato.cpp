@@ -222,6 +222,7 @@ void caricapesante(Impostazioni& imp)
 
 struct Caso {
     Impostazioni imp;
+    Luogo luogo{};
     Pagina pagina;
     double pixelmm = 1;  // device pixels per millimetre
 };
@@ -266,9 +267,9 @@ void preparacaso(const QString& nome, Caso& c)
         c.imp.impostariga({"giornif", 1}, 1);
         impostapagina(c, Superficie::carta);
     }
-    c.imp.impostavaloriluogo(calcolavaloriluogo(c.imp));
-    if (nome == QLatin1String("sud")) c.imp.impostavaloriluogo({-33.925, 18.42, 2});
-    if (nome == QLatin1String("polare")) c.imp.impostavaloriluogo({70, 15, 1});
+    c.luogo = calcolavaloriluogo(c.imp);
+    if (nome == QLatin1String("sud")) c.luogo = {-33.925, 18.42, 2};
+    if (nome == QLatin1String("polare")) c.luogo = {70, 15, 1};
 }
 
 QString percorsoriferimento(const QString& nome)
@@ -296,7 +297,7 @@ private slots:
         preparacaso(nome, caso);
         Registratore r(int(caso.pagina.larghezza), int(caso.pagina.altezza), int(caso.pagina.dpiy));
         QPainter p(&r);
-        const Risultato ris = disegnabussola(p, caso.imp, caso.pagina, oggi);
+        const Risultato ris = disegnabussola(p, caso.imp, caso.luogo, caso.pagina, oggi);
         p.end();
         QVERIFY(ris.completato);
         const Tracciato visto = tracciato(r.motore);
@@ -357,7 +358,7 @@ private slots:
             impostacalcolatori(calcolatori);
             auto r = std::make_unique<Registratore>(int(caso.pagina.larghezza), int(caso.pagina.altezza), 300);
             QPainter p(r.get());
-            disegnabussola(p, caso.imp, caso.pagina, oggi);
+            disegnabussola(p, caso.imp, caso.luogo, caso.pagina, oggi);
             return r;
         };
         const auto uno = registra(1);

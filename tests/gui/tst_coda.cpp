@@ -263,10 +263,12 @@ private slots:
         Risultato atteso;
         {
             const ValoriPagina v = leggistampante(stampante, p.imp);
-            QVERIFY(controlladati(p.imp, p.utente).superato);
+            const Esito controllo = controlladati(p.imp, p.utente, fogliopagina(v));
+            QVERIFY(controllo.superato);
             Registratore r(stampante.width(), stampante.height(), stampante.resolution());
             QPainter pittore(&r);
-            atteso = stampabussola(pittore, p.imp, paginacarta(v), std::chrono::year{2001} / 1 / 1, p.utente);
+            atteso = stampabussola(pittore, p.imp, controllo.luogo, paginacarta(v), std::chrono::year{2001} / 1 / 1,
+                                   p.utente);
             QVERIFY(atteso.completato);
         }
         const double mmpixel = 25.4 / stampante.resolution();

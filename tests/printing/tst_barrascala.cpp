@@ -37,14 +37,14 @@ Carta passo(Registratore& dispositivo, int dpi, bool barra)
     Impostazioni imp;
     caricaavvio(imp);
     const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
-    impostadimp(imp, v);
     InterlocutoreRegistrato utente;
     Carta c;
-    c.controllato = controlladati(imp, utente).superato;
+    const Esito controllo = controlladati(imp, utente, fogliopagina(v));
+    c.controllato = controllo.superato;
     Pagina pagina = paginacarta(v);
-    pagina.barrascala = barra;
+    pagina.foglio.barrascala = barra;
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, imp, pagina, oggi, utente);
+    c.risultato = stampabussola(pittore, imp, controllo.luogo, pagina, oggi, utente);
     c.messaggi = utente.testi();
     return c;
 }
@@ -181,7 +181,7 @@ private slots:
     {
         QTemporaryDir cartella;
         OpzioniEsportazione o = opzioni(cartella.filePath(u"dial.svg"_qs));
-        o.barrascala = true;
+        o.foglio.barrascala = true;
         QCOMPARE(esportaavvio(o).stato, 0);
         const QString testo = leggitesto(o.percorso);
         const Svg s = leggisvg(testo);
@@ -242,7 +242,7 @@ private slots:
         QTemporaryDir cartella;
         OpzioniEsportazione o = opzioni(cartella.filePath(u"dial.svg"_qs));
         o.carta = u"120x120"_qs;
-        o.barrascala = true;
+        o.foglio.barrascala = true;
         const Esportazione e = esportaavvio(o);
         QCOMPARE(e.stato, 0);
         QVERIFY(e.messaggi.join(u'\n').contains(testo(testi::barrasenzaposto)));
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(esportaavvio(o).stato, 0);
         const Svg semplice = leggisvg(leggitesto(o.percorso));
         o.percorso = cartella.filePath(u"aloni.svg"_qs);
-        o.aloni = true;
+        o.foglio.aloni = true;
         QCOMPARE(esportaavvio(o).stato, 0);
         const Svg aloni = leggisvg(leggitesto(o.percorso));
 

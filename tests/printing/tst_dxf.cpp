@@ -60,13 +60,15 @@ struct Avvio {
     Impostazioni imp;
     ValoriPagina pagina;
     bool controllato = false;
+    Luogo luogo{};
     explicit Avvio(int dpi)
     {
         caricaavvio(imp);
         pagina = leggipagina(QPageSize(QPageSize::A4), false, dpi);
-        impostadimp(imp, pagina);
         InterlocutoreRegistrato utente;
-        controllato = controlladati(imp, utente).superato;
+        const Esito e = controlladati(imp, utente, fogliopagina(pagina));
+        controllato = e.superato;
+        luogo = e.luogo;
     }
 };
 
@@ -83,11 +85,11 @@ Impianto impianto()
     Registratore dispositivo(a.pagina.pixel.width(), a.pagina.pixel.height(), risoluzionevettori);
     QPainter pittore(&dispositivo);
     InterlocutoreRegistrato utente;
-    const Risultato r = stampabussola(pittore, a.imp, paginacarta(a.pagina), oggi, utente);
+    const Risultato r = stampabussola(pittore, a.imp, a.luogo, paginacarta(a.pagina), oggi, utente);
     Impianto i;
     if (!a.controllato) return i;
     i.raggio = r.raggio;
-    i.q.luogo = a.imp.valoriluogo();
+    i.q.luogo = a.luogo;
     i.q.k = correzionelongitudine(i.q.luogo);
     i.q.ciclo = calcolaciclo(oggi, a.imp.riga("partenza"));
     i.q.dallinterno = !a.imp.scelto({"mesesu", 1});
@@ -150,7 +152,7 @@ private slots:
         Registratore dispositivo(avvio.pagina.pixel.width(), avvio.pagina.pixel.height(), risoluzionevettori);
         QPainter pittore(&dispositivo);
         InterlocutoreRegistrato utente;
-        stampabussola(pittore, avvio.imp, paginacarta(avvio.pagina), oggi, utente);
+        stampabussola(pittore, avvio.imp, avvio.luogo, paginacarta(avvio.pagina), oggi, utente);
         pittore.end();
         const QColor ore = qcolore(avvio.imp.colore({"cuoc", 0}));
         std::vector<int> attesi, trovati;

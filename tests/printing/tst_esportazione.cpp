@@ -29,11 +29,13 @@ struct Pronta {
     InterlocutoreRegistrato utente;
     ValoriPagina v;
     bool controllato = false;
+    Luogo luogo{};
     explicit Pronta(int dpi) : v(leggipagina(QPageSize(QPageSize::A4), false, dpi))
     {
         caricaavvio(imp);
-        impostadimp(imp, v);
-        controllato = controlladati(imp, utente).superato;
+        const Esito e = controlladati(imp, utente, fogliopagina(v));
+        controllato = e.superato;
+        luogo = e.luogo;
     }
     Registratore dispositivo() const { return Registratore(v.pixel.width(), v.pixel.height(), v.risoluzione); }
 };
@@ -54,7 +56,7 @@ Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
     c.controllato = true;
     Registratore dispositivo = p.dispositivo();
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
+    c.risultato = stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
     pittore.end();
     c.testi = dispositivo.motore.testi.size();
     return c;
@@ -70,6 +72,31 @@ QSet<QString> tratti(const QString& svg, int dpi)
     for (const auto& m : tratto.globalMatch(svg))
         t << m.captured(1) + QLatin1Char(' ') + QString::number(m.captured(2).toDouble() * 25.4 / dpi, 'f', 2);
     return t;
+}
+
+// Every field's value, by its name and index, then the changed flag.
+QStringList istantanea(const Impostazioni& imp)
+{
+    QStringList valori;
+    const auto campi = Impostazioni::campi();
+    for (int i = 0; i < int(campi.size()); ++i) {
+        QString v;
+        switch (campi[std::size_t(i)].tipo) {
+        case Tipo::testo: v = imp.testo(i); break;
+        case Tipo::lista: v = QString::number(imp.riga(i)); break;
+        case Tipo::opzione: v = QString::number(imp.scelto(i)); break;
+        case Tipo::spunta: v = QString::number(imp.spunta(i)); break;
+        case Tipo::colore: v = QString::number(imp.colore(i)); break;
+        case Tipo::carattere: v = imp.carattere(i); break;
+        }
+        const std::string_view nome = campi[std::size_t(i)].nome;
+        valori << QStringLiteral("%1(%2)=%3")
+                      .arg(QLatin1String(nome.data(), qsizetype(nome.size())))
+                      .arg(campi[std::size_t(i)].indice)
+                      .arg(v);
+    }
+    valori << QStringLiteral("changed=%1").arg(imp.modificato());
+    return valori;
 }
 
 }  // namespace
@@ -119,11 +146,16 @@ private slots:
             }
         } rientra;
         Registratore primo = p.dispositivo(), secondo = p.dispositivo();
-        const auto data = 2001y / 1 / 1;
-        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &annulla), Resa::annullata);
+        const PassoCarta passo{.imp = p.imp, .luogo = p.luogo, .valori = p.v, .data = 2001y / 1 / 1, .utente = p.utente};
+        const auto con = [&passo](Avanzamento* a) {
+            PassoCarta c = passo;
+            c.avanzamento = a;
+            return c;
+        };
+        QCOMPARE(stampasudispositivo(primo, con(&annulla)), Resa::annullata);
         Resa dentro = Resa::fatta;
-        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, p.imp, p.v, data, p.utente); };
-        QCOMPARE(stampasudispositivo(primo, p.imp, p.v, data, p.utente, &rientra), Resa::fatta);
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, passo); };
+        QCOMPARE(stampasudispositivo(primo, con(&rientra)), Resa::fatta);
         QCOMPARE(dentro, Resa::rifiutata);
         QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
     }
@@ -136,7 +168,7 @@ private slots:
         QVERIFY(p.controllato);
         const auto disegna = [&](QPaintDevice& d) {
             QPainter pittore(&d);
-            QVERIFY(stampabussola(pittore, p.imp, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
+            QVERIFY(stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
         };
         Registratore diretto = p.dispositivo(), riprodotto = p.dispositivo();
         disegna(diretto);
@@ -350,6 +382,38 @@ private slots:
         o.carta = u"A99"_qs;
         const Esportazione e = esportaavvio(o);
         QVERIFY2(e.errori.contains(u"A4"_qs) && e.errori.contains(u"Letter"_qs), qPrintable(e.errori));
+    }
+
+    // An export leaves the settings as it found them: the sheet it draws on
+    // goes to the check and the pass, not into the sheet fields, whose own
+    // values (a sheet far too small for the margins) it neither reads nor
+    // replaces.
+    void recordintatto_data()
+    {
+        QTest::addColumn<QString>("estensione");
+        QTest::addColumn<bool>("modificato");
+        for (const char* e : {"pdf", "svg", "png", "dxf", "csv"})
+            for (bool m : {false, true})
+                QTest::addRow("%s, %s", e, m ? "changed" : "saved") << QString::fromLatin1(e) << m;
+    }
+    void recordintatto()
+    {
+        QFETCH(QString, estensione);
+        QFETCH(bool, modificato);
+        QTemporaryDir cartella;
+        Impostazioni imp;
+        caricaavvio(imp);
+        imp.impostatesto({"dimp", 0}, u"20"_qs);
+        imp.impostatesto({"dimp", 1}, u"20"_qs);
+        imp.impostatesto({"dimp", 2}, testo(251));
+        imp.impostamodificato(modificato);
+        const QStringList prima = istantanea(imp);
+
+        InterlocutoreRegistrato utente;
+        QString messaggi;
+        QTextStream errori(&messaggi);
+        QCOMPARE(esporta(imp, opzioni(cartella.filePath(u"dial."_qs + estensione), 100), utente, errori), 0);
+        QCOMPARE(istantanea(imp), prima);
     }
 
     // A stop of the data check writes nothing and leaves an older file whole.

@@ -280,7 +280,7 @@ private slots:
         InterlocutoreRegistrato utente(si);
         QSignalSpy richieste(&imp, &Impostazioni::tabrichiesta);
 
-        const Esito e = dati ? controlladati(imp, utente) : controllacoordinate(imp, utente);
+        const Esito e = dati ? controlladati(imp, utente, fogliocampi(imp)) : controllacoordinate(imp, utente);
 
         // Every message comes after its own beep, with the expected title,
         // icon or question, and text.
@@ -318,12 +318,12 @@ private slots:
         QCOMPARE(imp.membroscelto("estensione", 0, 2), cambiata ? 0 : estensioneiniziale);
     }
 
-    // Place values are written as soon as the coordinates pass, even when a
-    // later check stops, and never when the coordinates fail.
+    // The outcome carries the place values as soon as the coordinates pass,
+    // even when a later check stops, and none when the coordinates fail.
     void valoriluogo_data()
     {
         QTest::addColumn<QString>("modifiche");
-        QTest::addColumn<bool>("scritti");
+        QTest::addColumn<bool>("derivati");
         QTest::addColumn<double>("latitudine");
         QTest::addColumn<double>("longitudine");
         QTest::addColumn<double>("fuso");
@@ -342,20 +342,16 @@ private slots:
     void valoriluogo()
     {
         QFETCH(QString, modifiche);
-        QFETCH(bool, scritti);
+        QFETCH(bool, derivati);
         QFETCH(double, latitudine);
         QFETCH(double, longitudine);
         QFETCH(double, fuso);
 
         Impostazioni imp;
         prepara(imp, modifiche);
-        const Luogo spazzatura{-777, -777, -777};
-        imp.impostavaloriluogo(spazzatura);
         InterlocutoreRegistrato utente;
-        (void)controlladati(imp, utente);
-
-        const Luogo l = imp.valoriluogo();
-        const Luogo atteso = scritti ? Luogo{latitudine, longitudine, fuso} : spazzatura;
+        const Luogo l = controlladati(imp, utente, fogliocampi(imp)).luogo;
+        const Luogo atteso = derivati ? Luogo{latitudine, longitudine, fuso} : Luogo{};
         QCOMPARE(l.latitudine, atteso.latitudine);
         QCOMPARE(l.longitudine, atteso.longitudine);
         QCOMPARE(l.fuso, atteso.fuso);
@@ -395,7 +391,7 @@ private slots:
         Impostazioni imp;
         prepara(imp, modifiche);
         InterlocutoreRegistrato utente;
-        QVERIFY(!controlladati(imp, utente));
+        QVERIFY(!controlladati(imp, utente, fogliocampi(imp)));
         QCOMPARE(utente.voci.size(), 2);
         QCOMPARE(utente.voci[1].titolo, titolo);
         QCOMPARE(utente.voci[1].testo, messaggio);
