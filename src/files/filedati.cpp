@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cmath>
 
 #include "resources/testi.h"
 
@@ -189,12 +188,6 @@ QString numerotesto(QStringView s)
     return n;
 }
 
-// Plain digits, what a digits-only box can hold (empty included).
-bool solocifre(QStringView s)
-{
-    return std::ranges::all_of(s, [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 // Whether a text fits the field: a box that takes digits only takes nothing
 // else from a file either, so that no value is drawn as another number.
 bool testoammesso(Rif campo, QStringView v)
@@ -305,10 +298,9 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
     case F::carattere:
         imp.impostacarattere(rif(r), v);
         return true;
-    case F::oraminuti:
+    case F::oraminuti: {
         if (v.isEmpty())
             return true;
-    {
         // "H MM"; an empty hour leaves "MM" alone once the line is trimmed.
         if (v.size() < 2 || (v.size() > 2 && v[v.size() - 3] != u' '))
             return false;

@@ -62,7 +62,6 @@ inline constexpr int formaoraminuti = 1035;
 // Drawing and printing from the windows.
 inline constexpr int passoincorso = 1060;
 inline constexpr int stampanonavviata = 1061;
-inline constexpr int stampaguasta = 1062;
 inline constexpr int stampanonfinita = 1063;
 // How a print handed to a queue, or written to a PDF file, ended.
 inline constexpr int codanoninviata = 1064;

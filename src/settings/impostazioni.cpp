@@ -1,6 +1,7 @@
 #include "settings/impostazioni.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "resources/testi.h"
 
@@ -28,14 +29,6 @@ const QHash<QString, int>& indicecampi()
 
 bool valido(int id) { return id >= 0 && id < numerocampi; }
 
-bool soloCifre(const QString& s)
-{
-    for (QChar c : s)
-        if (c < QChar('0') || c > QChar('9'))
-            return false;
-    return true;
-}
-
 int numerorighe(const DescrizioneCampo& d)
 {
     return int(d.righefisse.empty() ? d.righe.size() : d.righefisse.size());
@@ -47,6 +40,11 @@ Rif::Rif(NomeCampo nome, int indice) : id(Impostazioni::id(nome.nome, indice))
 {
     if (id < 0)
         qFatal("No field %.*s(%d)", int(nome.nome.size()), nome.nome.data(), indice);
+}
+
+bool solocifre(QStringView s)
+{
+    return std::ranges::all_of(s, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 double numeroiniziale(QStringView s)
@@ -118,7 +116,7 @@ bool Impostazioni::testodigitabile(Rif campo, const QString& valore)
 {
     const auto& d = descrizione(campo);
     return valido(campo.id) && d.tipo == Tipo::testo && (d.lunghezza == 0 || valore.size() <= d.lunghezza)
-           && (!d.cifre || soloCifre(valore));
+           && (!d.cifre || solocifre(valore));
 }
 
 double Impostazioni::numero(Rif campo) const { return numeroiniziale(testo(campo)); }

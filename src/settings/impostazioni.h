@@ -154,6 +154,9 @@ private:
 // Leading decimal number of a text (blanks, sign, digits, one decimal point);
 // 0 when the text starts with none.
 double numeroiniziale(QStringView testo);
+// Whether a text is ASCII digits only (the empty text included): what a
+// digits-only box can hold.
+bool solocifre(QStringView testo);
 
 // The built-in start values, set field by field through the normal setters.
 // Does not clear the changed flag: callers do.

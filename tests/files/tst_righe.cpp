@@ -46,6 +46,13 @@ struct LimiteFile {
 };
 #endif
 
+// The file a write must leave whole unless it finishes: "old".
+bool scrivivecchio(const QString& percorso)
+{
+    QFile vecchio(percorso);
+    return vecchio.open(QIODevice::WriteOnly) && vecchio.write("old") == 3;
+}
+
 }  // namespace
 
 class TestRighe : public QObject {
@@ -70,11 +77,7 @@ private slots:
         QFETCH(QByteArray, atteso);
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(QStringLiteral("pagina.svg"));
-        {
-            QFile vecchio(percorso);
-            QVERIFY(vecchio.open(QIODevice::WriteOnly));
-            vecchio.write("old");
-        }
+        QVERIFY(scrivivecchio(percorso));
         {
             ScritturaSicura file(percorso);
             QVERIFY(file.apri().riuscito());
@@ -97,11 +100,7 @@ private slots:
 #ifdef Q_OS_UNIX
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath(QStringLiteral("pagina.svg"));
-        {
-            QFile vecchio(percorso);
-            QVERIFY(vecchio.open(QIODevice::WriteOnly));
-            vecchio.write("old");
-        }
+        QVERIFY(scrivivecchio(percorso));
         ScritturaSicura file(percorso);
         QVERIFY(file.apri().riuscito());
         {

@@ -49,6 +49,15 @@ inline std::function<bool(QPrinter&)> sceltapdf(QPageSize::PageSizeId carta, QPa
 
 // Stops the print window as the user does: "cancel" its Cancel button,
 // "esc" the Esc key, "close" its close box.
+// The three ways, as the rows of a data-driven test's column "come".
+inline void modidifermare()
+{
+    QTest::addColumn<QString>("come");
+    QTest::newRow("cancel") << QStringLiteral("cancel");
+    QTest::newRow("close box") << QStringLiteral("close");
+    QTest::newRow("Esc") << QStringLiteral("esc");
+}
+
 inline void fermastampa(QDialog* stamp, const QString& come)
 {
     if (come == QLatin1String("cancel"))

@@ -404,10 +404,7 @@ private slots:
     // reaches the queue.
     void annullamentodurante_data()
     {
-        QTest::addColumn<QString>("come");
-        QTest::newRow("cancel") << u"cancel"_qs;
-        QTest::newRow("close box") << u"close"_qs;
-        QTest::newRow("Esc") << u"esc"_qs;
+        prova::modidifermare();
     }
     void annullamentodurante()
     {

@@ -484,10 +484,7 @@ private slots:
     // no file is written.
     void annullamentodurante_data()
     {
-        QTest::addColumn<QString>("come");
-        QTest::newRow("cancel") << u"cancel"_qs;
-        QTest::newRow("close box") << u"close"_qs;
-        QTest::newRow("Esc") << u"esc"_qs;
+        prova::modidifermare();
     }
     void annullamentodurante()
     {

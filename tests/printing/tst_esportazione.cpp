@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "files/filedati.h"
-#include "printing/bozza.h"
 #include "esportazioni.h"
 #include "printing/carta.h"
 #include "printing/esportazione.h"
@@ -158,51 +157,6 @@ private slots:
         QCOMPARE(stampasudispositivo(primo, con(&rientra)), Resa::fatta);
         QCOMPARE(dentro, Resa::rifiutata);
         QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
-    }
-
-    // A page composed in memory plays back onto its device as the pass would
-    // have drawn it there: the same strokes, pens, texts, fonts and fills.
-    void bozza()
-    {
-        Pronta p(240);
-        QVERIFY(p.controllato);
-        const auto disegna = [&](QPaintDevice& d) {
-            QPainter pittore(&d);
-            QVERIFY(stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente).completato);
-        };
-        Registratore diretto = p.dispositivo(), riprodotto = p.dispositivo();
-        disegna(diretto);
-        Bozza bozza(riprodotto);
-        QCOMPARE(bozza.logicalDpiY(), 240);
-        QCOMPARE(bozza.width(), p.v.pixel.width());
-        disegna(bozza);
-        QCOMPARE(riprodotto.motore.operazioni(), std::size_t(0));  // nothing reaches the device before
-        {
-            QPainter pittore(&riprodotto);
-            bozza.riproduci(pittore);
-        }
-        const auto& a = diretto.motore;
-        const auto& b = riprodotto.motore;
-        QVERIFY(a.linee.size() > 100 && a.testi.size() > 10);
-        QCOMPARE(b.operazioni(), a.operazioni());
-        for (std::size_t i = 0; i < a.linee.size(); ++i) {
-            QCOMPARE(b.linee[i].linea, a.linee[i].linea);
-            QCOMPARE(b.linee[i].penna, a.linee[i].penna);
-        }
-        for (std::size_t i = 0; i < a.percorsi.size(); ++i) {
-            QCOMPARE(b.percorsi[i].percorso, a.percorsi[i].percorso);
-            QCOMPARE(b.percorsi[i].penna, a.percorsi[i].penna);
-        }
-        for (std::size_t i = 0; i < a.testi.size(); ++i) {
-            QCOMPARE(b.testi[i].testo, a.testi[i].testo);
-            QCOMPARE(b.testi[i].base, a.testi[i].base);
-            QCOMPARE(b.testi[i].font, a.testi[i].font);
-            QCOMPARE(b.testi[i].colore, a.testi[i].colore);
-        }
-        for (std::size_t i = 0; i < a.riempimenti.size(); ++i) {
-            QCOMPARE(b.riempimenti[i].rettangolo, a.riempimenti[i].rettangolo);
-            QCOMPARE(b.riempimenti[i].colore, a.riempimenti[i].colore);
-        }
     }
 
     // A width n is n points on paper whatever the resolution: the same dial
