@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "files/filedati.h"
 #include "files/predefiniti.h"
@@ -17,19 +19,6 @@ constexpr int titolosalva = 283;            // "SAVE AS"
 constexpr int titoloapri = 242;             // "Open", shown upper-cased
 constexpr int tipotesto = 338;              // "text", the file type's description
 constexpr int orizzontale = 251, verticale = 252;
-
-// The translated lists whose selection a language switch keeps, main
-// frequencies before their secondary lists: choosing a main frequency
-// resets the secondary one.
-const std::array<Rif, 15>& listetradotte()
-{
-    static const std::array<Rif, 15> liste{
-        Rif("tipogon"),      Rif("spesnord"),     Rif("cuof", 0),      Rif("cuon", 0), Rif("cuos", 0),
-        Rif("cuof", 1),      Rif("cuon", 1),      Rif("cuos", 1),      Rif("cuos", 2), Rif("giornif", 0),
-        Rif("giornin"),      Rif("giornis", 0),   Rif("giornif", 1),   Rif("giornis", 1), Rif("partenza"),
-    };
-    return liste;
-}
 
 // A defaults file that is not ours is kept for the user to look at, under a
 // name the program never reads.
@@ -229,20 +218,23 @@ bool Documento::cambialingua()
     if (scelta == vecchia)
         return false;
 
-    std::array<int, 15> righe{};
-    const auto& liste = listetradotte();
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        righe[i] = imp_.riga(liste[i]);
+    // The translated lists keep their selection: the rows correspond one to
+    // one in every language, so the same index is the same choice, whatever
+    // a refilled list did meanwhile.
+    std::vector<std::pair<int, int>> righe;  // field, row
+    const auto campi = Impostazioni::campi();
+    for (int id = 0; id < int(campi.size()); ++id)
+        if (campi[std::size_t(id)].tipo == Tipo::lista && !campi[std::size_t(id)].righe.empty())
+            righe.emplace_back(id, imp_.riga(id));
     const Rif orientamento("dimp", 2);
     const QString vecchioorientamento = imp_.testo(orientamento);
-
-    // The windows re-caption and refill their lists while they hear this.
-    impostalingua(scelta);
-
-    // The rows correspond one to one in every language: the same index is
-    // the same choice, whatever a refilled list did meanwhile.
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        imp_.impostariga(liste[i], righe[i]);
+    {
+        const Impostazioni::Caricamento caricamento(imp_);
+        // The windows re-caption and refill their lists while they hear this.
+        impostalingua(scelta);
+        for (const auto& [campo, riga] : righe)
+            imp_.impostariga(campo, riga);
+    }
     for (int n : {orizzontale, verticale})
         if (vecchioorientamento == testo(n, offsetdi(vecchia)))
             imp_.impostatesto(orientamento, testo(n));

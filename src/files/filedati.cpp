@@ -34,9 +34,7 @@ constexpr RigaParametri coordinata(int etichetta, const char* campo, int emisfer
 
 using F = Forma;
 
-// Lines 3 to 59 of the file. The main frequency lists come before their
-// secondary lists: choosing a main frequency resets the secondary one, so
-// reading in this order keeps the secondary value of the file.
+// Lines 3 to 59 of the file.
 constexpr RigaParametri tabella[] = {
     libera(123, F::testo, "luogo"),
     coordinata(124, "latitudine", 0),
@@ -368,6 +366,7 @@ QStringList righeimpostazioni(const Impostazioni& imp)
 
 QStringList applicarighe(Impostazioni& imp, const QStringList& righe)
 {
+    const Impostazioni::Caricamento caricamento(imp);
     caricaavvio(imp);
     QStringList scartate;
     for (const auto& r : tabella) {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 #include "resources/testi.h"
 
@@ -266,29 +267,77 @@ void Impostazioni::abilita(int id, bool valore)
     }
 }
 
+namespace {
+
+// The enabling rules: a secondary list is usable only while its main list
+// has a given row ("every hour", "every month").
+struct Regola {
+    int principale, secondaria, abilitante;
+};
+const std::array<Regola, 2>& regole()
+{
+    static const std::array<Regola, 2> r = {{
+        {Impostazioni::id("cuof", 0), Impostazioni::id("cuof", 1), 1},
+        {Impostazioni::id("giornif", 0), Impostazioni::id("giornif", 1), 4},
+    }};
+    return r;
+}
+
+}  // namespace
+
+Impostazioni::Caricamento::Caricamento(Impostazioni& imp) : imp_(imp) { ++imp_.caricamenti_; }
+
+Impostazioni::Caricamento::~Caricamento()
+{
+    if (--imp_.caricamenti_ == 0)
+        imp_.applicaabilitazioni();
+}
+
+void Impostazioni::applicaabilitazioni()
+{
+    for (const Regola& r : regole())
+        abilita(r.secondaria, valori_[r.principale].numero == r.abilitante);
+}
+
 void Impostazioni::cambia(int id)
 {
     emit valorecambiato(id);
     if (!tabellacampi[id].notifica)
         return;
     segnamodificato();
+    if (caricamenti_ > 0)
+        return;
+    for (const Regola& r : regole()) {
+        if (id != r.principale)
+            continue;
+        if (valori_[id].numero != r.abilitante)
+            impostariga(r.secondaria, 0);
+        abilita(r.secondaria, valori_[id].numero == r.abilitante);
+    }
+}
 
-    // A secondary list is usable only under "every hour" / "every month";
-    // any other main choice resets it to "none" and greys it out.
-    static const int cuof0 = Impostazioni::id("cuof", 0), cuof1 = Impostazioni::id("cuof", 1);
-    static const int giornif0 = Impostazioni::id("giornif", 0), giornif1 = Impostazioni::id("giornif", 1);
-    const auto regola = [this](int principale, int secondaria, int abilitante) {
-        if (valori_[principale].numero == abilitante) {
-            abilita(secondaria, true);
-        } else {
-            impostariga(secondaria, 0);
-            abilita(secondaria, false);
+void caricaavvio(Impostazioni& imp)
+{
+    const Impostazioni::Caricamento caricamento(imp);
+    const auto campi = Impostazioni::campi();
+    const auto testo = [](std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); };
+    for (int id = 0; id < int(campi.size()); ++id) {
+        const DescrizioneCampo& d = campi[std::size_t(id)];
+        if (!d.salvato)
+            continue;
+        switch (d.tipo) {
+        case Tipo::testo: imp.impostatesto(id, testo(d.testoavvio)); break;
+        case Tipo::carattere: imp.impostacarattere(id, testo(d.testoavvio)); break;
+        case Tipo::lista: imp.impostariga(id, d.numeroavvio); break;
+        case Tipo::opzione:
+            if (d.numeroavvio)
+                imp.scegli(id);
+            break;
+        case Tipo::spunta: imp.impostaspunta(id, d.numeroavvio); break;
+        case Tipo::colore: imp.impostacolore(id, d.numeroavvio); break;
         }
-    };
-    if (id == cuof0)
-        regola(cuof0, cuof1, 1);
-    else if (id == giornif0)
-        regola(giornif0, giornif1, 4);
+    }
+    imp.mostratab(0);
 }
 
 }  // namespace tavo

@@ -15,19 +15,6 @@
 
 namespace tavo {
 
-// Colour values: 24-bit RGB in one integer, red in the low byte.
-namespace colori {
-inline constexpr int bianco = 0xFFFFFF;
-inline constexpr int giallo = 0x00FFFF;
-inline constexpr int rosso = 0x0000FF;
-inline constexpr int verde = 0x00FF00;
-inline constexpr int ciano = 0xFFFF00;
-inline constexpr int blu = 0xFF0000;
-inline constexpr int magenta = 0xFF00FF;
-inline constexpr int nero = 0;
-inline constexpr int arancio = 0x0080FF;
-}  // namespace colori
-
 // A field's name as written in code, checked while compiling: a misspelt
 // name does not build.
 struct NomeCampo {
@@ -113,6 +100,24 @@ public:
     // Whether a control is enabled (only `cuof(1)` and `giornif(1)` ever are not).
     bool abilitato(Rif campo) const;
 
+    // A load (a file, the start values, the lists put back after a language
+    // switch) sets many fields at once, in any order: while an object of
+    // this class lives, the setters notify as always but the enabling rules
+    // wait; when the last one goes, they set what is enabled from the values
+    // as loaded, and change no value. Outside a load, a setter is an edit:
+    // choosing a main frequency that does not use its secondary list resets
+    // that list to its first row and greys it out.
+    class Caricamento {
+    public:
+        explicit Caricamento(Impostazioni& imp);
+        ~Caricamento();
+        Caricamento(const Caricamento&) = delete;
+        Caricamento& operator=(const Caricamento&) = delete;
+
+    private:
+        Impostazioni& imp_;
+    };
+
     // The changed flag, 1 while the settings hold unsaved changes. Marking
     // changed (an edit) sets it and enables the Save items.
     bool modificato() const { return modificato_; }
@@ -141,14 +146,16 @@ private:
         QString testo;   // text and font fields
         int numero = 0;  // list row, option 0/1, check box, colour
     };
-    void cambia(int id);  // after a value changed: notify and apply the enabling rules
+    void cambia(int id);  // after a value changed: notify and, on an edit, apply the enabling rules
     void abilita(int id, bool valore);
+    void applicaabilitazioni();  // the enabled state of every secondary list, from the values
 
     std::vector<Valore> valori_;
     std::vector<bool> abilitati_;
     bool modificato_ = false;
     bool salvabile_ = false;
     int tab_ = 0;
+    int caricamenti_ = 0;  // loads in progress
 };
 
 // Leading decimal number of a text (blanks, sign, digits, one decimal point);
@@ -158,8 +165,9 @@ double numeroiniziale(QStringView testo);
 // digits-only box can hold.
 bool solocifre(QStringView testo);
 
-// The built-in start values, set field by field through the normal setters.
-// Does not clear the changed flag: callers do.
+// The start values of the field table, as one load; the display-only
+// printer fields keep theirs, and the first tab is shown. Marks the settings
+// changed as any load does: callers clear the flag.
 void caricaavvio(Impostazioni& imp);
 
 }  // namespace tavo

@@ -100,6 +100,23 @@ private slots:
         caricaavvio(imp);
         QVERIFY(imp.abilitato(s));
         QCOMPARE(imp.riga(s), 0);
+
+        // A load sets its values in any order: the secondary list set before
+        // its main one keeps its row, and the rules then only grey it out.
+        for (const bool primalasecondaria : {true, false}) {
+            caricaavvio(imp);
+            {
+                const Impostazioni::Caricamento caricamento(imp);
+                if (primalasecondaria)
+                    QVERIFY(imp.impostariga(s, 3));
+                QVERIFY(imp.impostariga(p, altra));
+                if (!primalasecondaria)
+                    QVERIFY(imp.impostariga(s, 3));
+                QVERIFY(imp.abilitato(s));  // the rules wait for the end of the load
+            }
+            QCOMPARE(imp.riga(s), 3);
+            QVERIFY(!imp.abilitato(s));
+        }
     }
 
     void avvio()
@@ -147,6 +164,31 @@ private slots:
         QCOMPARE(imp.tab(), 0);
         QVERIFY(imp.testo({"dimp", 0}).isEmpty());
         QVERIFY(imp.modificato());  // callers clear it
+
+        // Every field the files keep has its start value, whatever it held.
+        Impostazioni altro;
+        caricaavvio(altro);
+        for (int id = 0; id < int(Impostazioni::campi().size()); ++id) {
+            switch (Impostazioni::descrizione(id).tipo) {
+            case Tipo::testo: altro.impostatesto(id, QStringLiteral("9")); break;
+            case Tipo::lista: altro.impostariga(id, 0); break;
+            case Tipo::opzione: altro.scegli(id); break;
+            case Tipo::spunta: altro.impostaspunta(id, 1 - altro.spunta(id)); break;
+            case Tipo::colore: altro.impostacolore(id, 0x123456); break;
+            case Tipo::carattere: altro.impostacarattere(id, QStringLiteral("Arial, 7")); break;
+            }
+        }
+        caricaavvio(altro);
+        for (int id = 0; id < int(Impostazioni::campi().size()); ++id) {
+            if (!Impostazioni::descrizione(id).salvato)
+                continue;
+            QCOMPARE(altro.testo(id), imp.testo(id));
+            QCOMPARE(altro.riga(id), imp.riga(id));
+            QCOMPARE(altro.scelto(id), imp.scelto(id));
+            QCOMPARE(altro.spunta(id), imp.spunta(id));
+            QCOMPARE(altro.colore(id), imp.colore(id));
+            QCOMPARE(altro.carattere(id), imp.carattere(id));
+        }
     }
 
     void listeinitaliano()
