@@ -45,7 +45,7 @@ std::vector<tavo::Istante> istanti()
 {
     std::vector<tavo::Istante> v;
     for (int d = 0; d < 365; ++d)
-        for (int m = 6 * 60; m <= 18 * 60; m += 10) v.push_back({d, m / 60.0, m / 60.0 - kvenezia});
+        for (int m = 6 * 60; m <= 18 * 60; m += 10) v.push_back({double(d), m / 60.0, m / 60.0 - kvenezia});
     return v;
 }
 

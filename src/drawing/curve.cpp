@@ -48,6 +48,77 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Shortest turn between two polar angles, radians, 0..pi.
+double svolta(double a, double b)
+{
+    const double d = std::fmod(std::abs(a - b), 2 * pigreco);
+    return d > pigreco ? 2 * pigreco - d : d;
+}
+
+// The points of an hour line between two days where its shadow turns more
+// than `passomassimo`: the sun at the same clock time on fractions of the day
+// between them (its elements move on, the clock stays), halving the interval
+// until every step turns less. Where the turn does not shrink however short
+// the interval, the sun passes through the zenith (no shadow direction): the
+// run ends there and a new one starts.
+class Raffinamento {
+public:
+    Raffinamento(const Quadrante& q, double tc, double tm, Raccolta& raccolta)
+        : q_(q), tc_(tc), tm_(tm), raccolta_(raccolta)
+    {
+    }
+
+    // The segment from day d0 (point p0, azimuth a0) to the next day (p1, a1).
+    void aggiungi(double d0, QPointF p0, double a0, QPointF p1, double a1)
+    {
+        if (svolta(angolopolare(a0), angolopolare(a1)) <= passomassimo) {
+            raccolta_.aggiungi(p0, p1);
+            return;
+        }
+        dividi({d0, a0, p0}, {d0 + 1, a1, p1}, 0);
+    }
+
+    static constexpr double passomassimo = pigreco / 180;  // one degree
+    static constexpr int profonditamassima = 40;          // halvings: 1e-12 of a day
+
+private:
+    struct Punto {
+        double giorno, azimut;
+        QPointF p;
+    };
+
+    Punto sole(double giorno) const
+    {
+        const Istante istante{giorno, tc_, tm_};
+        Sole s{};
+        calcolaazimut(q_.luogo, q_.ciclo.inizio, std::span(&istante, 1), std::span(&s, 1));
+        return {giorno, s.azimut, q_.punto(giorno, s.azimut)};
+    }
+
+    void dividi(const Punto& a, const Punto& b, int profondita)
+    {
+        if (svolta(angolopolare(a.azimut), angolopolare(b.azimut)) <= passomassimo) {
+            raccolta_.aggiungi(a.p, b.p);
+            return;
+        }
+        if (profondita == profonditamassima) {
+            raccolta_.interrompi();
+            return;
+        }
+        const Punto m = sole((a.giorno + b.giorno) / 2);
+        dividi(a, m, profondita + 1);
+        dividi(m, b, profondita + 1);
+    }
+
+    const Quadrante& q_;
+    double tc_, tm_;
+    Raccolta& raccolta_;
+};
+
+}  // namespace
+
 CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo)
 {
     CurvaOraria c;
@@ -55,12 +126,13 @@ CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo)
     const double tm = tc - q.k;
     const std::size_t n = std::size_t(q.ciclo.giorni) + 1;
     std::vector<Istante> istanti(n);
-    for (std::size_t d = 0; d < n; ++d) istanti[d] = {int(d), tc, tm};
+    for (std::size_t d = 0; d < n; ++d) istanti[d] = {double(d), tc, tm};
     std::vector<Sole> soli(n);
     std::unique_ptr<bool[]> alti(new bool[n]);
     calcolaazimut(q.luogo, q.ciclo.inizio, istanti, soli, std::span<bool>(alti.get(), n));
 
     Raccolta raccolta(c.tratti);
+    Raffinamento raffinamento(q, tc, tm, raccolta);
     QPointF p0 = q.punto(0, soli[0].azimut);
     for (std::size_t d = 1; d < n; ++d) {
         const Sole& s = soli[d];
@@ -73,7 +145,7 @@ CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo)
             c.ultimo = p1;
         }
         if (tracciato)
-            raccolta.aggiungi(p0, p1);
+            raffinamento.aggiungi(double(d - 1), p0, soli[d - 1].azimut, p1, s.azimut);
         else
             raccolta.interrompi();
         p0 = p1;
@@ -179,7 +251,7 @@ std::vector<int> giornicerchi(const Ciclo& c, int i, int passo)
 std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
 {
     std::vector<Arco> archi;
-    const auto istante = [&](int u) { return Istante{giorno, u / 60.0, u / 60.0 - q.k}; };
+    const auto istante = [&](int u) { return Istante{double(giorno), u / 60.0, u / 60.0 - q.k}; };
     const auto azimut = [&](int u) {
         const Istante x = istante(u);
         return calcolaazimut(q.luogo, q.ciclo.inizio, giorno, x.tc, x.tm);

@@ -22,9 +22,10 @@ struct Sole  { double azimut; double tempovero; double declinazione; double equa
 // day `giorno` days after `inizio`.
 Sole calcolaazimut(const Luogo& luogo, std::chrono::year_month_day inizio, int giorno, double tc, double tm);
 
-// One instant of a batch: day offset from the start date, clock time tc and
-// local mean time tm (hours).
-struct Istante { int giorno; double tc; double tm; };
+// One instant of a batch: day offset from the start date (a fraction of a
+// day moves the sun's elements along, not the clock), clock time tc and local
+// mean time tm (hours).
+struct Istante { double giorno; double tc; double tm; };
 
 // calcolaazimut for many instants at once: soli[i] is the sun at istanti[i]
 // (the elements taken at that instant), and alti[i], when `alti` is not empty,

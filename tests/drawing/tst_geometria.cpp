@@ -323,6 +323,59 @@ private slots:
         QVERIFY(notte.tratti.empty());
     }
 
+    // Near the tropics the shadow of one clock time turns far round between
+    // two days: the line follows it through the instants between them, every
+    // point where the shadow of its instant falls. Away from them the line
+    // is the day points alone, as ever.
+    void lineetropicali_data()
+    {
+        QTest::addColumn<double>("latitudine");
+        QTest::addColumn<double>("longitudine");
+        QTest::addColumn<double>("fuso");
+        QTest::addColumn<bool>("soloigiorni");
+        QTest::newRow("Singapore") << 1.35 << 103.8 << 8.0 << false;
+        QTest::newRow("Venice") << venezia.latitudine << venezia.longitudine << venezia.fuso << true;
+    }
+    void lineetropicali()
+    {
+        QFETCH(double, latitudine);
+        QFETCH(double, longitudine);
+        QFETCH(double, fuso);
+        QFETCH(bool, soloigiorni);
+        // Radii in millimetres: a dial of 100 mm.
+        const Quadrante q = quadrante({latitudine, longitudine, fuso}, year{2026} / 12 / 13, 40, 95);
+        const double passo = (q.esterno - q.interno) / q.ciclo.giorni;
+        int aggiunti = 0;
+        for (int minuti = 12 * 60; minuti <= 14 * 60; minuti += 15) {
+            const CurvaOraria c = calcolacurvaoraria(q, minuti, false);
+            QVERIFY(!c.tratti.empty());
+            for (const QPolygonF& tratto : c.tratti) {
+                for (qsizetype i = 0; i < tratto.size(); ++i) {
+                    const QPointF p = tratto[i];
+                    const double giorno = (std::hypot(p.x(), p.y()) - q.interno) / passo;
+                    const Istante istante{giorno, minuti / 60.0, minuti / 60.0 - q.k};
+                    Sole s{};
+                    calcolaazimut(q.luogo, q.ciclo.inizio, std::span(&istante, 1), std::span(&s, 1));
+                    const QPointF atteso = q.punto(giorno, s.azimut);
+                    QVERIFY2(std::hypot(p.x() - atteso.x(), p.y() - atteso.y()) < 0.001,
+                             qPrintable(QStringLiteral("%1 min, day %2").arg(minuti).arg(giorno)));
+                    if (std::abs(giorno - std::round(giorno)) > 1e-6)
+                        ++aggiunti;
+                    if (i == 0)
+                        continue;
+                    const QPointF d = p - tratto[i - 1];
+                    QVERIFY(std::hypot(d.x(), d.y()) <= 2);
+                    const double svolta = std::abs(std::remainder(angolopolare(std::atan2(-p.x(), p.y()))
+                                                                      - angolopolare(std::atan2(-tratto[i - 1].x(),
+                                                                                                tratto[i - 1].y())),
+                                                                  2 * M_PI));
+                    QVERIFY2(svolta <= M_PI / 180 + 1e-9, qPrintable(QStringLiteral("%1 min, day %2").arg(minuti).arg(giorno)));
+                }
+            }
+        }
+        QCOMPARE(aggiunti == 0, soloigiorni);
+    }
+
     // A date circle covers what the shadow sweeps between sunrise and sunset
     // within the hours: at the June solstice from 6 to 18 at Venice the
     // sun is up all the time, so the arcs join the 6:00 and 18:00 shadows:

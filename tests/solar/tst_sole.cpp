@@ -241,7 +241,7 @@ void TestSole::lotto() {
 
     std::vector<Istante> istanti;
     for (int minuti = 0; minuti <= 1500; minuti += 97)
-        for (int d = 0; d <= 366; ++d) istanti.push_back({d, minuti / 60.0, minuti / 60.0 - k});
+        for (int d = 0; d <= 366; ++d) istanti.push_back({double(d), minuti / 60.0, minuti / 60.0 - k});
     for (int minuti = 0; minuti <= 1500; minuti += 10) istanti.push_back({172, minuti / 60.0, minuti / 60.0 - k});
 
     // Junk first, so that an instant left unset cannot pass.
@@ -255,7 +255,7 @@ void TestSole::lotto() {
     int sopra = 0;
     for (std::size_t i = 0; i < istanti.size(); ++i) {
         const Istante& x = istanti[i];
-        const Sole uno = calcolaazimut(luogo, inizio, x.giorno, x.tc, x.tm);
+        const Sole uno = calcolaazimut(luogo, inizio, int(x.giorno), x.tc, x.tm);
         const Sole& s = soli[i];
         const double scarti[] = {std::abs(s.azimut - uno.azimut), std::abs(s.tempovero - uno.tempovero),
                                  std::abs(s.declinazione - uno.declinazione),
