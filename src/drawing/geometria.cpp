@@ -53,6 +53,27 @@ double Quadrante::raggio(double giorno) const
     return dallinterno ? interno + giorno * passo : esterno - giorno * passo;
 }
 
+CubicheArco cubichearco(QPointF centro, const Arco& arco)
+{
+    const double r = arco.raggio;
+    const double ampiezza = arco.fine - arco.inizio;
+    const int quanti = std::max(1, int(std::ceil(std::abs(ampiezza) / (pigreco / 8))));
+    const double passo = ampiezza / quanti;
+    const double k = 4.0 / 3.0 * std::tan(passo / 4) * r;
+    // The point and the unit tangent (the way the angle grows) at angle a.
+    const auto punto = [&](double a) { return QPointF(centro.x() + r * std::cos(a), centro.y() - r * std::sin(a)); };
+    const auto tangente = [](double a) { return QPointF(-std::sin(a), -std::cos(a)); };
+    CubicheArco c;
+    c.inizio = punto(arco.inizio);
+    c.pezzi.reserve(std::size_t(quanti));
+    for (int i = 0; i < quanti; ++i) {
+        const double a0 = arco.inizio + i * passo;
+        const double a1 = i + 1 == quanti ? arco.fine : arco.inizio + (i + 1) * passo;
+        c.pezzi.push_back({punto(a0) + k * tangente(a0), punto(a1) - k * tangente(a1), punto(a1)});
+    }
+    return c;
+}
+
 QPointF puntoombra(double raggio, double azimut) { return {-raggio * std::sin(azimut), raggio * std::cos(azimut)}; }
 
 QPointF Quadrante::punto(double giorno, double azimut) const { return puntoombra(raggio(giorno), azimut); }

@@ -58,6 +58,20 @@ struct Arco {
     double fine = 0;
 };
 
+// An arc as cubic curves on a device (y down) about the device point
+// `centro`: its start point, then pieces of equal angle, at most 22.5 degrees
+// each, whose control points lie along the end tangents at 4/3 tan(angle/4)
+// of the radius. Each piece strays from the circle by less than 1e-6 of the
+// radius, and every piece ends on the circle exactly.
+struct PezzoCubico {
+    QPointF controllo1, controllo2, fine;
+};
+struct CubicheArco {
+    QPointF inizio;
+    std::vector<PezzoCubico> pezzi;
+};
+CubicheArco cubichearco(QPointF centro, const Arco& arco);
+
 // Polar angle of a shadow of azimuth A, brought into 0..2pi.
 double angolopolare(double azimut);
 

@@ -381,6 +381,44 @@ private slots:
     // sun is up all the time, so the arcs join the 6:00 and 18:00 shadows:
     // one arc on each side of the direction 0, where the afternoon shadow
     // crosses it.
+    // An arc's cubic pieces stay on its circle: a 100 mm circle at 2,540
+    // dots per inch within a thousandth of a millimetre, whatever its span.
+    void cubiche_data()
+    {
+        QTest::addColumn<double>("inizio");
+        QTest::addColumn<double>("fine");
+        QTest::newRow("whole circle") << 0.0 << 2 * M_PI;
+        QTest::newRow("a quarter from 10 degrees") << M_PI / 18 << M_PI / 18 + M_PI / 2;
+        QTest::newRow("100 degrees") << 1.0 << 1.0 + 100 * M_PI / 180;
+        QTest::newRow("a sliver") << 3.0 << 3.0001;
+    }
+    void cubiche()
+    {
+        QFETCH(double, inizio);
+        QFETCH(double, fine);
+        const double pixelmm = 2540 / 25.4;
+        const double r = 100 * pixelmm;
+        const QPointF centro(12345.5, 6789.25);
+        const CubicheArco c = cubichearco(centro, {r, inizio, fine});
+        QVERIFY(c.pezzi.size() >= std::size_t(std::ceil((fine - inizio) / (M_PI / 8) - 1e-9)));
+        const auto angolo = [&](QPointF p) { return std::atan2(centro.y() - p.y(), p.x() - centro.x()); };
+        QCOMPARE(std::remainder(angolo(c.inizio) - inizio, 2 * M_PI) + 1, 1.0);
+        QCOMPARE(std::remainder(angolo(c.pezzi.back().fine) - fine, 2 * M_PI) + 1, 1.0);
+        double peggiore = 0;
+        QPointF p0 = c.inizio;
+        for (const PezzoCubico& p : c.pezzi) {
+            for (int i = 0; i <= 64; ++i) {
+                const double t = i / 64.0, u = 1 - t;
+                const QPointF b = u * u * u * p0 + 3 * u * u * t * p.controllo1 + 3 * u * t * t * p.controllo2
+                                  + t * t * t * p.fine;
+                peggiore = std::max(peggiore, std::abs(std::hypot(b.x() - centro.x(), b.y() - centro.y()) - r));
+            }
+            p0 = p.fine;
+        }
+        QVERIFY2(peggiore / pixelmm < 0.001, qPrintable(QString::number(peggiore / pixelmm)));
+        QVERIFY(peggiore < 1e-6 * r);
+    }
+
     void arcodelgiorno()
     {
         const Quadrante q = quadrante(venezia, year{2001} / 1 / 1, 40, 95);
