@@ -8,7 +8,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  # The real package names: a name another package only provides is never
+  # found installed, and would send every run to the registry.
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # Qt's own texts (standard buttons and dialogs) in Italian and French.
+  qt6-translations-l10n
   fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
   # Printing hands the page to the CUPS scheduler and follows the job there.
   libcups2-dev

@@ -8,6 +8,7 @@
 #include "files/documento.h"
 #include "resources/testi.h"
 #include "gui/dialoghi.h"
+#include "gui/lingua.h"
 #include "gui/principale.h"
 #include "printing/avanzamento.h"
 #include "settings/impostazioni.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     }
     QApplication app(soloprogramma, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tavo.svg")));
+    tavo::seguitraduzioniqt();
     tavo::Impostazioni impostazioni;
     tavo::InterlocutoreFinestre utente;
     tavo::Documento documento(impostazioni, utente);

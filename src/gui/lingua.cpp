@@ -1,6 +1,8 @@
 #include "gui/lingua.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -9,6 +11,42 @@
 #include "resources/testi.h"
 
 namespace tavo {
+
+namespace {
+
+// Qt's base translations by language number (English: none).
+QString nometraduzione(int numero)
+{
+    switch (numero) {
+    case italiano: return QStringLiteral("qtbase_it");
+    case francese: return QStringLiteral("qtbase_fr");
+    default: return {};
+    }
+}
+
+// Installs the translation of `numero`, in place of the one before.
+bool installatraduzione(QTranslator& traduttore, int numero)
+{
+    QCoreApplication::removeTranslator(&traduttore);
+    const QString nome = nometraduzione(numero);
+    if (nome.isEmpty() || !traduttore.load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&traduttore);
+}
+
+}  // namespace
+
+bool seguitraduzioniqt()
+{
+    // One translator for the life of the application, changed at every switch.
+    static QTranslator* traduttore = [] {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        QObject::connect(&avvisolingua(), &AvvisoLingua::linguacambiata, t,
+                         [t](int numero) { installatraduzione(*t, numero); });
+        return t;
+    }();
+    return installatraduzione(*traduttore, lingua());
+}
 namespace {
 
 // Proportions (width / height) of the flags.

@@ -24,6 +24,13 @@ private:
 // Draws flag `indice` into `area`, keeping its proportions.
 void disegnabandiera(class QPainter& p, int indice, const QRectF& area);
 
+// Qt's own texts (the standard buttons, the file, colour, font and printer
+// dialogs) in the program's language: Qt's translation for the language is
+// installed now and again at every switch, from Qt's translations folder.
+// English, or a language Qt has no translation for, leaves Qt's own English.
+// Returns whether a translation is installed for the current language.
+bool seguitraduzioniqt();
+
 class FinestraLingua : public QDialog {
     Q_OBJECT
 public:

@@ -2,11 +2,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
@@ -81,6 +85,45 @@ private slots:
         QVERIFY(!p->azione("azbussola")->isEnabled());
         for (const char* n : {"azapridisegno", "azstampabussola", "azstampante"})
             QVERIFY2(p->azione(n)->isEnabled(), n);
+    }
+
+    // Qt's standard buttons and dialogs speak the chosen language, and follow
+    // a switch.
+    void testiqt_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<bool>("inglese");
+        QTest::newRow("italiano") << int(italiano) << false;
+        QTest::newRow("français") << int(francese) << false;
+        QTest::newRow("english") << int(inglese) << true;
+    }
+    void testiqt()
+    {
+        QFETCH(int, lingua);
+        QFETCH(bool, inglese);
+        // Followed from another language, then switched.
+        const int prima = inglese ? italiano : int(tavo::inglese);
+        impostalingua(prima);
+        QCOMPARE(seguitraduzioniqt(), prima != tavo::inglese);
+        impostalingua(lingua);
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QStringList testi = {box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                                   box.button(QMessageBox::Cancel)->text()};
+        QFileDialog dialogo;
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        const auto* pulsanti = dialogo.findChild<QDialogButtonBox*>();
+        QVERIFY(pulsanti);
+        const QString apri = pulsanti->button(QDialogButtonBox::Open)->text();
+        if (inglese) {
+            QCOMPARE(testi, (QStringList{"&Yes", "&No", "Cancel"}));
+            QCOMPARE(apri, QStringLiteral("&Open"));
+        } else {
+            // ("No" is the same word in Italian.)
+            QVERIFY2(testi[0] != "&Yes" && testi[2] != "Cancel", qPrintable(testi.join(", ")));
+            QVERIFY2(apri != QStringLiteral("&Open"), qPrintable(apri));
+        }
     }
 
     // Every field has its control, named after it; every menu item is there.
