@@ -31,7 +31,7 @@ FinestraInformazioni::FinestraInformazioni(QWidget* parent) : QDialog(parent)
     riga(QStringLiteral("12/2026"), "rilascio");
     riga(testo(236) + QStringLiteral(": Qt %1, C++%2").arg(QLatin1String(QT_VERSION_STR)).arg(__cplusplus / 100 % 100),
          "strumento");
-    riga(testo(237) + QStringLiteral(": the TAVO developers"), "crediti");
+    riga(testo(237) + QStringLiteral(": ") + testo(testi::sviluppatori), "crediti");
     riga(testo(testi::licenza), "licenza");
     auto* ok = new QPushButton(testo(235), this);
     ok->setObjectName(QStringLiteral("ok"));

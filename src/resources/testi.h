@@ -98,6 +98,8 @@ inline constexpr int voceesporta = 1104;
 inline constexpr int filtroesporta = 1105;
 // An argument whose bytes do not decode to a name (the command line).
 inline constexpr int argomentononcodificato = 1110;
+// The about window's credit.
+inline constexpr int sviluppatori = 1120;
 }  // namespace testi
 
 struct Testo {
