@@ -13,6 +13,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   # Qt's own texts (standard buttons and dialogs) in Italian and French.
   qt6-translations-l10n
+  # The desktop-integration test brings an installed prefix's MIME types up to date.
+  shared-mime-info
   fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
   # Printing hands the page to the CUPS scheduler and follows the job there.
   libcups2-dev
