@@ -36,7 +36,11 @@ Ciclo calcolaciclo(year_month_day oggi, int partenza)
     return c;
 }
 
-double correzionelongitudine(const Luogo& luogo) { return luogo.fuso - luogo.longitudine / 15.0; }
+double correzionelongitudine(const Luogo& luogo)
+{
+    const double k = luogo.fuso - luogo.longitudine / 15.0;
+    return std::abs(k) <= 12 ? k : k - 24 * std::round(k / 24);
+}
 
 Ore minutiore(int orai, int oraf) { return {60 * orai, oraf == 0 ? 1500 : 60 * oraf}; }
 

@@ -40,6 +40,10 @@ struct Ciclo {
 Ciclo calcolaciclo(std::chrono::year_month_day oggi, int partenza);
 
 // Longitude correction k = zone - longitude/15, hours: mean time = clock - k.
+// Across the date line a zone may lie more than half a day from the place's
+// mean time (+12 at 176 W): k is then brought within half a day, so that a
+// clock time gives the mean time of its own day, while the sun is still
+// taken at the clock time's true instant (the zone, not k, sets that).
 double correzionelongitudine(const Luogo& luogo);
 
 // Start and end of the drawn hours in minutes of the day; an end hour of 0 is

@@ -381,6 +381,31 @@ private slots:
     // sun is up all the time, so the arcs join the 6:00 and 18:00 shadows:
     // one arc on each side of the direction 0, where the afternoon shadow
     // crosses it.
+    // Across the date line: the Chatham Islands (176 33' W) keep a clock
+    // ahead of Greenwich. On +12 the clock reads what it reads on -12, a day
+    // later: the same dial, the sun a day on (under a degree).
+    void lineadidata()
+    {
+        const Luogo avanti{-44, -176.55, 12}, indietro{-44, -176.55, -12};
+        QCOMPARE(correzionelongitudine(avanti), correzionelongitudine(indietro));
+        QVERIFY(std::abs(correzionelongitudine(avanti)) <= 12);
+        const year_month_day oggi = year{2026} / 12 / 13;
+        for (int minuti : {8 * 60, 12 * 60, 16 * 60}) {
+            const CurvaOraria a = calcolacurvaoraria(quadrante(avanti, oggi), minuti, true);
+            const CurvaOraria b = calcolacurvaoraria(quadrante(indietro, oggi), minuti, true);
+            QVERIFY(a.visibile);
+            QCOMPARE(a.tratti.size(), b.tratti.size());
+            for (std::size_t i = 0; i < a.tratti.size(); ++i) {
+                QCOMPARE(a.tratti[i].size(), b.tratti[i].size());
+                for (qsizetype j = 0; j < a.tratti[i].size(); ++j) {
+                    const QPointF p = a.tratti[i][j], q = b.tratti[i][j];
+                    const double svolta = std::abs(std::remainder(std::atan2(p.y(), p.x()) - std::atan2(q.y(), q.x()), 2 * M_PI));
+                    QVERIFY(svolta < M_PI / 180);
+                }
+            }
+        }
+    }
+
     // An arc's cubic pieces stay on its circle: a 100 mm circle at 2,540
     // dots per inch within a thousandth of a millimetre, whatever its span.
     void cubiche_data()
