@@ -75,7 +75,10 @@ inline constexpr const char16_t* righegmt[] = {
     u"+00.00", u"+01.00", u"+02.00", u"+03.00", u"+03.30", u"+04.00", u"+04.30", u"+05.00",
     u"+05.30", u"+06.00", u"+07.00", u"+08.00", u"+09.00", u"+09.30", u"+10.00", u"+11.00",
     u"+12.00", u"-01.00", u"-02.00", u"-03.00", u"-03.30", u"-04.00", u"-05.00", u"-06.00",
-    u"-07.00", u"-08.00", u"-09.00", u"-10.00", u"-11.00", u"-12.00"};
+    u"-07.00", u"-08.00", u"-09.00", u"-10.00", u"-11.00", u"-12.00",
+    // Offsets in use that the first list lacked, after it so that its rows
+    // keep their places.
+    u"+05.45", u"+08.45", u"+12.45", u"+13.00", u"+14.00", u"-09.30", u"-02.30"};
 
 constexpr DescrizioneCampo testo(std::string_view nome, int indice, int lunghezza, bool cifre = true)
 {

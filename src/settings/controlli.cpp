@@ -31,12 +31,10 @@ QString messaggio(int reperto, int seguito)
 
 double fusodariga(const QString& riga)
 {
+    // "+HH.MM": hours and minutes. Adding +0.0 keeps a missing row from
+    // giving a negative zero.
     const double segno = riga.startsWith(QChar('+')) ? 1.0 : -1.0;
-    // Adding +0.0 keeps a missing row from giving a negative zero.
-    double fuso = segno * numeroiniziale(riga.mid(1, 2)) + 0.0;
-    if (riga.endsWith(QStringLiteral("30")))
-        fuso += 0.5 * segno;
-    return fuso;
+    return segno * (numeroiniziale(riga.mid(1, 2)) + numeroiniziale(riga.mid(4, 2)) / 60) + 0.0;
 }
 
 Foglio fogliocampi(const Impostazioni& imp) { return {imp.numero({"dimp", 0}), imp.numero({"dimp", 1})}; }

@@ -42,7 +42,8 @@ Foglio fogliocampi(const Impostazioni& imp);
 // longitude (degrees, positive east) and time zone (hours, positive east).
 Luogo calcolavaloriluogo(const Impostazioni& imp);
 
-// Time zone in hours of a `gmt` row text: "+05.30" gives 5.5, "-03.30" -3.5.
+// Time zone in hours of a `gmt` row text: "+05.30" gives 5.5, "-03.30" -3.5,
+// "+05.45" 5.75.
 double fusodariga(const QString& riga);
 
 }  // namespace tavo

@@ -76,8 +76,9 @@ private slots:
         QVERIFY(!p->azione("azsalva")->isEnabled());
         QVERIFY(!p->imp.modificato());
         QCOMPARE(p->w<QLineEdit>("luogo")->text(), QStringLiteral("Venezia - San Marco"));
-        QCOMPARE(p->w<QComboBox>("gmt")->count(), 30);
+        QCOMPARE(p->w<QComboBox>("gmt")->count(), 37);
         QCOMPARE(p->w<QComboBox>("gmt")->itemText(29), QStringLiteral("-12.00"));
+        QCOMPARE(p->w<QComboBox>("gmt")->itemText(36), QStringLiteral("-02.30"));
         // A4 with no margins at 1200 dpi: 9921 pixels are 209.97 mm.
         QCOMPARE(p->w<QLabel>("dimp", 0)->text(), QStringLiteral("209"));
         QCOMPARE(p->w<QLabel>("dimp", 2)->text(), QStringLiteral("vertical"));

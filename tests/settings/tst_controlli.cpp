@@ -334,6 +334,9 @@ private slots:
         QTest::newRow("-03.30") << "gmt=-03.30" << true << venezialat << venezialon << -3.5;
         QTest::newRow("+00.00") << "gmt=+00.00" << true << venezialat << venezialon << 0.0;
         QTest::newRow("-12.00") << "gmt=-12.00" << true << venezialat << venezialon << -12.0;
+        QTest::newRow("+05.45") << "gmt=+05.45" << true << venezialat << venezialon << 5.75;
+        QTest::newRow("-09.30") << "gmt=-09.30" << true << venezialat << venezialon << -9.5;
+        QTest::newRow("+14.00") << "gmt=+14.00" << true << venezialat << venezialon << 14.0;
         QTest::newRow("south west") << "emis1=;emis3=;gmt=-03.00" << true << -venezialat << -venezialon << -3.0;
         QTest::newRow("later stop") << "circint=86;emis1=" << true << -venezialat << venezialon << 1.0;
         QTest::newRow("coordinates fail") << "latitudine0=91" << false << 0.0 << 0.0 << 0.0;
