@@ -141,9 +141,7 @@ void caricacaso(tavo::Impostazioni& imp, int caso)
 {
     tavo::caricaavvio(imp);
     if (caso == peggiore) {
-        QStringList righe;
-        tavo::leggirighe(QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd"), righe);
-        tavo::applicarighe(imp, righe);
+        tavo::applicarighe(imp, tavo::leggirighe(QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd")).valore);
     }
 }
 
@@ -181,7 +179,7 @@ void BM_passonullo(benchmark::State& stato)
     const double ns = nsper(stato, 1, [&] {
         const auto prima = tavo::valutazionisole();
         QPainter p(&d);
-        tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio);
+        (void)tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio);
         valutazioni = tavo::valutazionisole() - prima;
     });
     tavo::impostacalcolatori(0);
@@ -209,7 +207,7 @@ void BM_passoimmagine(benchmark::State& stato)
     const double ns = nsper(stato, 1, [&] {
         const auto prima = tavo::valutazionisole();
         QPainter p(&immagine);
-        tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio, &punti);
+        (void)tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio, &punti);
         valutazioni = tavo::valutazionisole() - prima;
     });
     stato.counters["check_points"] = punti.n / double(stato.iterations());
@@ -240,7 +238,7 @@ void BM_passopng(benchmark::State& stato)
         const auto prima = tavo::valutazionisole();
         QPainter p(&immagine);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        tavo::disegnabussola(p, imp, luogo, tavo::paginacarta(valori), inizio);
+        (void)tavo::disegnabussola(p, imp, luogo, tavo::paginacarta(valori), inizio);
         valutazioni = tavo::valutazionisole() - prima;
     });
     contatori(stato, valutazioni, ns);
@@ -263,10 +261,8 @@ void BM_esporta(benchmark::State& stato)
         tavo::Impostazioni imp;
         caricacaso(imp, int(stato.range(0)));
         tavo::InterlocutoreRegistrato utente;
-        QString errori;
-        QTextStream flusso(&errori);
         const auto prima = tavo::valutazionisole();
-        esito = tavo::esporta(imp, o, utente, flusso);
+        esito = tavo::statouscita(tavo::esporta(imp, o, utente));
         valutazioni = tavo::valutazionisole() - prima;
     });
     tavo::impostacalcolatori(0);
@@ -301,9 +297,7 @@ void BM_png(benchmark::State& stato)
         tavo::Impostazioni imp;
         caricacaso(imp, peggiore);
         tavo::InterlocutoreRegistrato utente;
-        QString errori;
-        QTextStream flusso(&errori);
-        tavo::esporta(imp, o, utente, flusso);
+        (void)tavo::esporta(imp, o, utente);
         pagina = QImage(o.percorso).convertToFormat(QImage::Format_RGB32);
     }
     tavo::impostacalcolatori(int(stato.range(1)));

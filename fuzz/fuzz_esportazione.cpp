@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
         imp.impostariga({"cuof", 1}, ognicinqueminuti);
     opzioni.percorso = fuzz::cartellaprivata() + QLatin1String(formati[formato]);
     QFile::remove(opzioni.percorso);
-    const int esito = esporta(imp, opzioni, utente, errori);
+    const int esito = rendiconto(esporta(imp, opzioni, utente), errori);
     // Settings the data check passes are drawn and written: a private folder
     // on a roomy disk leaves no reason to fail.
     fuzz::verifica(esito != 1, qPrintable(QStringLiteral("an export that passed the check is written: ") + messaggi));

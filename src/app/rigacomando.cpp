@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <array>
 #include <chrono>
-#include <optional>
 
 #include "files/filedati.h"
 #include "files/predefiniti.h"
@@ -17,7 +16,11 @@
 namespace tavo {
 namespace {
 
-constexpr int fatto = 0, illeggibile = 1, rifiutato = 2;
+// A line of the command line's own that refuses the run.
+Esito rifiuto(int messaggio, QStringList argomenti = {})
+{
+    return {.stato = Esito::rifiutato, .messaggio = messaggio, .argomenti = std::move(argomenti)};
+}
 
 }  // namespace
 
@@ -101,93 +104,90 @@ struct Opzioni {
     }
 };
 
-// The export's options from the arguments; the exit status when one is wrong.
-std::optional<int> leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, OpzioniEsportazione& opzioni,
-                                     QTextStream& errori)
+// The export's options from the arguments; refused when one is wrong.
+Esito leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, OpzioniEsportazione& opzioni)
 {
     opzioni.data = dataoggi();
     if (parser.isSet(o.data)) {
         const QDate d = QDate::fromString(parser.value(o.data), Qt::ISODate);
-        if (!d.isValid()) {
-            errori << testo(testi::dataerrata).arg(parser.value(o.data)) << Qt::endl;
-            return rifiutato;
-        }
+        if (!d.isValid())
+            return rifiuto(testi::dataerrata, {parser.value(o.data)});
         opzioni.data = std::chrono::year_month_day{std::chrono::year(d.year()), std::chrono::month(unsigned(d.month())),
                                                    std::chrono::day(unsigned(d.day()))};
     }
     if (parser.isSet(o.risoluzione)) {
         bool ok = false;
         opzioni.risoluzione = parser.value(o.risoluzione).toInt(&ok);
-        if (!ok) {
-            errori << testo(testi::risoluzioneerrata).arg(parser.value(o.risoluzione)) << Qt::endl;
-            return rifiutato;
-        }
+        if (!ok)
+            return rifiuto(testi::risoluzioneerrata, {parser.value(o.risoluzione)});
     }
     if (parser.isSet(o.carta))
         opzioni.carta = parser.value(o.carta);
     opzioni.orizzontale = parser.isSet(o.orizzontale);
     opzioni.foglio.barrascala = parser.isSet(o.barra);
     opzioni.foglio.aloni = parser.isSet(o.chiare);
-    return std::nullopt;
+    return {};
 }
 
 // The settings the run works from: the file of --open, else the defaults
 // file, else the start values; and the language, from --language (already
 // set when given), else the defaults file's, else English. The defaults file
 // is read only when it gives something this run uses, and never changed.
-// The exit status when the settings cannot be had.
-std::optional<int> caricaimpostazioni(const QCommandLineParser& parser, const Opzioni& o, int linguascelta,
-                                      Impostazioni& imp, InterlocutoreRegistrato& utente)
+// Not done when the settings cannot be had.
+Esito caricaimpostazioni(const QCommandLineParser& parser, const Opzioni& o, int linguascelta, Impostazioni& imp,
+                         InterlocutoreRegistrato& utente)
 {
-    QStringList righepredefinite;
-    EsitoFile esitopredefiniti;
+    Con<QStringList> predefiniti;
     int linguapredefiniti = nessunalingua;
-    const QString predefiniti = percorsopredefiniti();
-    if ((!linguascelta || !parser.isSet(o.apri)) && QFileInfo::exists(predefiniti)) {
-        esitopredefiniti = leggirighe(predefiniti, righepredefinite);
-        if (esitopredefiniti.riuscito())
-            linguapredefiniti = riconoscilingua(righepredefinite);
+    const QString percorso = percorsopredefiniti();
+    const bool conpredefiniti = (!linguascelta || !parser.isSet(o.apri)) && QFileInfo::exists(percorso);
+    if (conpredefiniti) {
+        predefiniti = leggirighe(percorso);
+        if (predefiniti.esito)
+            linguapredefiniti = riconoscilingua(predefiniti.valore);
     }
     impostalingua(linguascelta ? linguascelta : linguapredefiniti ? linguapredefiniti : inglese);
 
     // A batch never works from settings that are not the file's: lines no
     // field could take are named and refused.
-    EsitoFile letto;
+    QString letto;
+    QStringList scartate;
     if (parser.isSet(o.apri)) {
-        letto = leggifile(imp, parser.value(o.apri), utente, Conversione::inmemoria);
-        if (!letto.riuscito())
-            return letto.stato == EsitoFile::rifiutato ? rifiutato : illeggibile;
+        letto = parser.value(o.apri);
+        auto lettura = leggifile(imp, letto, utente, Conversione::inmemoria);
+        if (!lettura.esito)
+            return std::move(lettura.esito);
+        scartate = std::move(lettura.valore.scartate);
     } else if (linguapredefiniti != nessunalingua) {
-        letto = esitopredefiniti;
-        letto.scartate = applicarighe(imp, convertirighe(righepredefinite, linguapredefiniti, tavo::lingua()));
+        letto = percorso;
+        scartate = applicarighe(imp, convertirighe(predefiniti.valore, linguapredefiniti, tavo::lingua()));
     } else {
         // Like the start-up, a defaults file that is not ours is passed over
         // in silence; one that cannot be read is told, and the run goes on
         // from the start values.
-        if (esitopredefiniti.stato == EsitoFile::errore)
-            segnalaesito(utente, esitopredefiniti, false);
+        if (conpredefiniti)
+            presenta(utente, predefiniti.esito);
         caricaavvio(imp);
         imp.impostamodificato(false);
     }
-    if (!letto.scartate.isEmpty()) {
-        segnalascartate(utente, letto);
-        return rifiutato;
+    if (!scartate.isEmpty()) {
+        Esito rifiutate = avvisoscartate(letto, scartate);
+        rifiutate.stato = Esito::rifiutato;
+        return rifiutate;
     }
-    return std::nullopt;
+    return {};
 }
 
 // The file's own bytes on standard output, code page and line ends included.
-int salvasuuscita(const Impostazioni& imp, QTextStream& uscita, QTextStream& errori)
+Esito salvasuuscita(const Impostazioni& imp, QTextStream& uscita)
 {
     uscita.flush();
     QIODevice* dispositivo = uscita.device();
     const QByteArray dati = codificarighe(righeimpostazioni(imp));
     auto* file = qobject_cast<QFileDevice*>(dispositivo);
-    if (!dispositivo || dispositivo->write(dati) != dati.size() || (file && !file->flush())) {
-        errori << testo(testi::uscitanonscritta) << Qt::endl;
-        return illeggibile;
-    }
-    return fatto;
+    if (!dispositivo || dispositivo->write(dati) != dati.size() || (file && !file->flush()))
+        return {.stato = Esito::errore, .messaggio = testi::uscitanonscritta};
+    return {};
 }
 
 }  // namespace
@@ -206,23 +206,23 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     // Until the language is known, messages are in English.
     impostalingua(inglese);
     if (!parser.parse(argomenti)) {
+        // The parser's own words, then a hint for a single-dash option.
         errori << parser.errorText() << Qt::endl;
+        Esito rifiutato{.stato = Esito::rifiutato};
         for (const QString& a : argomenti.mid(1))
             if (a.startsWith('-') && !a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")
                 && a != QLatin1String("-?")) {
-                errori << testo(testi::opzioneuntrattino).arg(a) << Qt::endl;
+                rifiutato = rifiuto(testi::opzioneuntrattino, {a});
                 break;
             }
-        return rifiutato;
+        return rendiconto(rifiutato, errori);
     }
     const auto mostra = [&](const QString& testo_) {
         uscita << testo_;
         uscita.flush();
-        if (uscita.status() != QTextStream::Ok) {
-            errori << testo(testi::uscitanonscritta) << Qt::endl;
-            return illeggibile;
-        }
-        return fatto;
+        if (uscita.status() != QTextStream::Ok)
+            return rendiconto({.stato = Esito::errore, .messaggio = testi::uscitanonscritta}, errori);
+        return rendiconto({}, errori);
     };
     if (parser.isSet(aiuto))
         return mostra(parser.helpText());
@@ -234,56 +234,45 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
         // "francais" for keyboards without "ç".
         const QString nome = parser.value(o.lingua);
         linguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
-        if (linguascelta == nessunalingua) {
-            errori << testo(testi::linguasconosciuta).arg(nome) << Qt::endl;
-            return rifiutato;
-        }
+        if (linguascelta == nessunalingua)
+            return rendiconto(rifiuto(testi::linguasconosciuta, {nome}), errori);
         impostalingua(linguascelta);
     }
 
     if (parser.isSet(o.guida))
         return mostra(guidafile().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
-    if (!parser.positionalArguments().isEmpty()) {
-        errori << testo(testi::argomentoinatteso).arg(parser.positionalArguments().first()) << Qt::endl;
-        return rifiutato;
-    }
-    if (!parser.isSet(o.salva) && !parser.isSet(o.esportazione)) {
-        errori << testo(testi::nientedafare) << Qt::endl;
-        return rifiutato;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return rendiconto(rifiuto(testi::argomentoinatteso, {parser.positionalArguments().first()}), errori);
+    if (!parser.isSet(o.salva) && !parser.isSet(o.esportazione))
+        return rendiconto(rifiuto(testi::nientedafare), errori);
     if (!parser.isSet(o.esportazione)) {
-        for (const QCommandLineOption* opzione : o.soloesportazione()) {
-            if (parser.isSet(*opzione)) {
-                errori << testo(testi::serveexport).arg(opzione->names().first()) << Qt::endl;
-                return rifiutato;
-            }
-        }
+        for (const QCommandLineOption* opzione : o.soloesportazione())
+            if (parser.isSet(*opzione))
+                return rendiconto(rifiuto(testi::serveexport, {opzione->names().first()}), errori);
     }
 
     OpzioniEsportazione opzioni;
-    if (const auto stato = leggiesportazione(parser, o, opzioni, errori))
-        return *stato;
+    if (const Esito letta = leggiesportazione(parser, o, opzioni); !letta)
+        return rendiconto(letta, errori);
 
     InterlocutoreRegistrato utente({}, parser.isSet(o.si), &errori);
     Impostazioni imp;
-    if (const auto stato = caricaimpostazioni(parser, o, linguascelta, imp, utente))
-        return *stato;
+    if (const Esito caricate = caricaimpostazioni(parser, o, linguascelta, imp, utente); !caricate)
+        return rendiconto(caricate, errori);
 
     if (parser.isSet(o.salva)) {
-        if (parser.value(o.salva) == QLatin1String("-")) {
-            if (salvasuuscita(imp, uscita, errori) != fatto)
-                return illeggibile;
-        } else if (!scrivifile(imp, parser.value(o.salva), utente).riuscito()) {
-            return illeggibile;
-        }
+        const Esito salvato = parser.value(o.salva) == QLatin1String("-") ? salvasuuscita(imp, uscita)
+                                                                           : scrivifile(imp, parser.value(o.salva));
+        if (!salvato)
+            return rendiconto(salvato, errori);
     }
     if (parser.isSet(o.esportazione)) {
         opzioni.percorso = parser.value(o.esportazione);
         opzioni.avanzamento = avanzamento;
-        return esporta(imp, opzioni, utente, errori);
+        return rendiconto(esporta(imp, opzioni, utente), errori);
     }
-    return fatto;
+    return rendiconto({}, errori);
 }
 
 }  // namespace tavo

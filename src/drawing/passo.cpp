@@ -443,13 +443,13 @@ void Pass::etichette()
 
 }  // namespace
 
-Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
-                         std::chrono::year_month_day oggi, Avanzamento* avanzamento)
+Con<Risultato> disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+                              std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
-    Risultato r;
+    Con<Risultato> r;
     const Turno turno;
     if (!turno.preso()) {
-        r.rifiutato = true;
+        r.esito = {.stato = Esito::occupato, .messaggio = testi::passoincorso, .icona = Icona::esclamazione};
         return r;
     }
     // Restored before the turn is given back.
@@ -463,8 +463,9 @@ Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo
 
     const Valori v = leggivalori(imp, luogo);
     Pass pass(pittore, v, pagina, oggi, avanzamento);
-    r.completato = pass.esegui(r);
-    r.scartati = pass.scartati();
+    if (!pass.esegui(r.valore))
+        r.esito.stato = Esito::annullato;
+    r.valore.scartati = pass.scartati();
     return r;
 }
 

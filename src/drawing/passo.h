@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <chrono>
 
+#include "settings/esito.h"
 #include "settings/impostazioni.h"
 #include "solar/sole.h"
 
@@ -66,9 +67,8 @@ struct Pagina {
     OpzioniFoglio foglio{};
 };
 
+// The dial's layout as a pass drew it.
 struct Risultato {
-    bool completato = false;  // false when cancelled or refused
-    bool rifiutato = false;   // refused: another pass was running, nothing was drawn
     double raggio = 0;        // R, device pixels
     double altezzadial = 0;   // E, the dial box height
     QPointF centro;           // (cx, cy) on the device
@@ -78,8 +78,10 @@ struct Risultato {
 
 // Draws the dial from the settings and `luogo`, the place values of the
 // data check that passed them. `oggi` fixes the year cycle; nothing reads
-// the clock.
-Risultato disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+// the clock. The outcome is `annullato` when cancelled at a check point, and
+// `occupato` (its message without a title: the caller gives it one) when
+// another pass was running and nothing was drawn; the layout is beside it.
+Con<Risultato> disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                          std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
 
 }  // namespace tavo

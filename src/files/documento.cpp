@@ -75,10 +75,11 @@ void Documento::pulisci()
 
 bool Documento::scrivi(const QString& percorso)
 {
-    const EsitoFile esito = scrivifile(imp_, percorso, utente_);
-    if (!esito.riuscito())
+    const Esito esito = scrivifile(imp_, percorso);
+    presenta(utente_, esito);
+    if (!esito)
         return false;
-    impostapercorso(esito.percorso);
+    impostapercorso(percorso);
     imp_.impostasalvabile(false);
     return true;
 }
@@ -87,10 +88,11 @@ bool Documento::scrivi(const QString& percorso)
 // taken. The document's name is the caller's business.
 bool Documento::leggi(const QString& percorso)
 {
-    const EsitoFile esito = leggifile(imp_, percorso, utente_);
-    if (!esito.riuscito())
+    const auto [esito, letto] = leggifile(imp_, percorso, utente_);
+    presenta(utente_, esito);
+    if (!esito)
         return false;
-    segnalascartate(utente_, esito);
+    presenta(utente_, avvisoscartate(percorso, letto.scartate));
     return true;
 }
 
@@ -100,13 +102,14 @@ bool Documento::avvia()
     const QString predefiniti = percorsopredefiniti();
     bool letto = false;
     if (QFileInfo::exists(predefiniti)) {
-        // With no language set, the reader refuses a foreign file without a word.
-        const EsitoFile esito = leggifile(imp_, predefiniti, utente_);
+        const auto [esito, lettura] = leggifile(imp_, predefiniti, utente_);
         letto = esito.riuscito();
         if (letto)
-            segnalascartate(utente_, esito);
-        else if (esito.stato == EsitoFile::rifiutato)
-            mettidaparte(predefiniti);
+            presenta(utente_, avvisoscartate(predefiniti, lettura.scartate));
+        else if (esito.stato == Esito::rifiutato)
+            mettidaparte(predefiniti);  // without a word: no language is known to say it in
+        else
+            presenta(utente_, esito);
     }
     if (!letto) {
         int scelta = utente_.sceglilingua();
@@ -124,7 +127,7 @@ bool Documento::chiudi()
 {
     if (!salvacambiamenti())
         return false;
-    aggiornapredefiniti(preparapredefiniti(), utente_);
+    presenta(utente_, aggiornapredefiniti(preparapredefiniti()));
     return true;
 }
 
@@ -194,7 +197,9 @@ bool Documento::salvaconnome()
 bool Documento::salvapredefinito()
 {
     // The writer clears the changed flag; the Save items stay as they are.
-    return scrivifile(imp_, preparapredefiniti(), utente_).riuscito();
+    const Esito esito = scrivifile(imp_, preparapredefiniti());
+    presenta(utente_, esito);
+    return esito.riuscito();
 }
 
 bool Documento::caricavaloriavvio()

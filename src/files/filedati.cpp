@@ -410,33 +410,21 @@ QStringList convertirighe(const QStringList& righe, int da, int a)
     return risultato;
 }
 
-void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura)
+Esito avvisoscartate(const QString& percorso, const QStringList& scartate)
 {
-    const QString percorso = QDir::toNativeSeparators(esito.percorso);
-    if (esito.stato == EsitoFile::rifiutato)
-        utente.avvisa(testo(255), inseriscinome(testo(337), percorso) + QLatin1String("\r\n") + testo(259),
-                      Icona::stop);
-    else if (esito.stato == EsitoFile::errore)
-        utente.avvisa(testo(scrittura ? 105 : 242), percorso + QChar('\n') + esito.motivo, Icona::stop);
+    if (scartate.isEmpty())
+        return {};
+    return {.titolo = 255,
+            .messaggio = testi::righescartate,
+            .argomenti = {QDir::toNativeSeparators(percorso), scartate.join(QChar('\n'))},
+            .icona = Icona::esclamazione};
 }
 
-void segnalascartate(Interlocutore& utente, const EsitoFile& esito)
+Esito scrivifile(Impostazioni& imp, const QString& percorso)
 {
-    if (esito.scartate.isEmpty())
-        return;
-    utente.avvisa(testo(255),
-                  testo(testi::righescartate).arg(QDir::toNativeSeparators(esito.percorso)) + QChar('\n')
-                      + esito.scartate.join(QChar('\n')),
-                  Icona::esclamazione);
-}
-
-EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente)
-{
-    const EsitoFile esito = scrivirighe(percorso, righeimpostazioni(imp));
-    if (esito.riuscito())
+    Esito esito = scrivirighe(percorso, righeimpostazioni(imp));
+    if (esito)
         imp.impostamodificato(false);
-    else
-        segnalaesito(utente, esito, true);
     return esito;
 }
 
@@ -488,52 +476,52 @@ QStringList righetradotte(QStringList righe, int linguafile)
     return QStringList{intestazione, chiavelingua + nomelingua(lingua())} + righe;
 }
 
-EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente, Conversione conversione)
+Con<Letto> leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente, Conversione conversione)
 {
-    QStringList righe;
-    EsitoFile esito = leggirighe(percorso, righe);
-    if (esito.riuscito())
-        esito.lingua = riconoscilingua(righe);
-    if (esito.stato == EsitoFile::errore) {
-        segnalaesito(utente, esito, false);
-        return esito;
-    }
-    if (esito.lingua == nessunalingua) {
-        esito.stato = EsitoFile::rifiutato;
-        // At start-up a broken defaults file is refused without a word; the
-        // start-up decides what becomes of it.
-        if (lingua() != nessunalingua)
-            segnalaesito(utente, esito, false);
-        return esito;
-    }
+    auto [esito, righe] = leggirighe(percorso);
+    if (!esito)
+        return {std::move(esito)};
+    Letto letto{.lingua = riconoscilingua(righe)};
+    if (letto.lingua == nessunalingua)
+        return {{.stato = Esito::rifiutato,
+                 .titolo = 255,
+                 .messaggio = 337,
+                 .argomenti = {QDir::toNativeSeparators(percorso)},
+                 .seguito = 259,
+                 .icona = Icona::stop}};
 
     if (lingua() == nessunalingua) {
-        impostalingua(esito.lingua);
-    } else if (lingua() != esito.lingua) {
-        const QStringList tradotte = righetradotte(righe, esito.lingua);
+        impostalingua(letto.lingua);
+    } else if (lingua() != letto.lingua) {
+        const QStringList tradotte = righetradotte(righe, letto.lingua);
         if (conversione == Conversione::sudisco) {
-            EsitoFile convertito = scrivirighe(percorso, tradotte);
-            if (convertito.riuscito())
-                convertito = leggirighe(percorso, righe);
-            // What was written is checked again like any file read.
-            if (convertito.riuscito() && riconoscilingua(righe) != lingua())
-                convertito.stato = EsitoFile::rifiutato;
-            if (!convertito.riuscito()) {
+            Esito convertito = scrivirighe(percorso, tradotte);
+            if (convertito) {
+                // What was written is checked again like any file read.
+                auto riletto = leggirighe(percorso);
+                convertito = std::move(riletto.esito);
+                if (convertito && riconoscilingua(riletto.valore) != lingua())
+                    convertito.stato = Esito::rifiutato;
+                else
+                    righe = std::move(riletto.valore);
+            }
+            if (!convertito) {
                 // The file keeps its own words on disk (a failed write
                 // leaves it whole); it is opened from the converted lines.
-                utente.avvisa(testo(242),
-                              testo(testi::convertitoinmemoria)
-                                  .arg(QDir::toNativeSeparators(percorso),
-                                       convertito.motivo.isEmpty() ? testo(255) : convertito.motivo),
-                              Icona::esclamazione);
+                const QString motivo = motivofile(convertito);
+                presenta(utente, {.titolo = 242,
+                                  .messaggio = testi::convertitoinmemoria,
+                                  .argomenti = {QDir::toNativeSeparators(percorso),
+                                                motivo.isEmpty() ? testo(255) : motivo},
+                                  .icona = Icona::esclamazione});
                 righe = tradotte;
             }
         } else {
             righe = tradotte;
         }
     }
-    esito.scartate = applicarighe(imp, righe);
-    return esito;
+    letto.scartate = applicarighe(imp, righe);
+    return {std::move(esito), std::move(letto)};
 }
 
 }  // namespace tavo

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "files/righe.h"
+#include "resources/testi.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
@@ -66,25 +67,29 @@ QStringList applicarighe(Impostazioni& imp, const QStringList& righe);
 QStringList convertirighe(const QStringList& righe, int da, int a);
 
 // Writes the settings in the current language. On success clears the changed
-// flag; on failure tells `utente` the path and the reason and changes nothing.
-EsitoFile scrivifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente);
+// flag; on failure changes nothing, the path and the reason in the outcome.
+Esito scrivifile(Impostazioni& imp, const QString& percorso);
 
 // How a file in another language is brought into the current one: rewritten
 // on disk (the windows' Open), or in memory only (the command line, which
 // never writes its input).
 enum class Conversione { sudisco, inmemoria };
 
-// Reads a parameter file into the settings. A file that is not ours is refused
-// with a message, or without one while no language is set yet (the start-up,
-// which moves it aside). With no language set, the file's language is
-// adopted; a file in another language is converted into the current one, on
-// disk when asked and possible: when the file cannot be rewritten it is
-// converted in memory and read all the same, and the user is told that the
-// file on disk keeps its language. On any failure the settings and the
-// changed flag are untouched. The lines no field could take are in the
-// outcome's `scartate`.
-EsitoFile leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente,
-                    Conversione conversione = Conversione::sudisco);
+// What a read found beside the settings it gave.
+struct Letto {
+    int lingua = nessunalingua;  // the language the file was written in
+    QStringList scartate{};      // setting lines no field could take (they kept the start value)
+};
+
+// Reads a parameter file into the settings. A file that is not ours is
+// `rifiutato`, with the message that says so. With no language set, the
+// file's language is adopted; a file in another language is converted into
+// the current one, on disk when asked and possible: when the file cannot be
+// rewritten it is converted in memory and read all the same, and the user is
+// told there and then that the file on disk keeps its language. On any
+// failure the settings and the changed flag are untouched.
+Con<Letto> leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente,
+                     Conversione conversione = Conversione::sudisco);
 
 // What each setting line accepts, in the current language: the line's label
 // and separator, what its value is, and the texts a chosen value may be, one
@@ -96,11 +101,9 @@ QStringList guidafile();
 // that is no language or the current one).
 QStringList righetradotte(QStringList righe, int linguafile);
 
-// Tells the user why a file could not be read, written or accepted.
-void segnalaesito(Interlocutore& utente, const EsitoFile& esito, bool scrittura);
-
-// Tells the user, in one message, which lines of a file that was read could
-// not be taken; nothing when there are none.
-void segnalascartate(Interlocutore& utente, const EsitoFile& esito);
+// The message that names, in one go, the lines of the file at `percorso`
+// that could not be taken (an outcome `fatto`: the file was read); no message
+// when there are none.
+Esito avvisoscartate(const QString& percorso, const QStringList& scartate);
 
 }  // namespace tavo

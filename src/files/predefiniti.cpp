@@ -21,27 +21,21 @@ QString preparapredefiniti()
     return percorso;
 }
 
-EsitoFile aggiornapredefiniti(const QString& percorso, Interlocutore& utente)
+Esito aggiornapredefiniti(const QString& percorso)
 {
-    EsitoFile esito;
-    esito.percorso = percorso;
     if (lingua() < italiano || lingua() > francese)
-        return esito;  // nothing to record yet
+        return {};  // nothing to record yet
 
     QStringList righe;
     int linguafile = nessunalingua;
     if (QFileInfo::exists(percorso) || QFileInfo(percorso).isSymLink()) {
-        esito = leggirighe(percorso, righe);
-        if (!esito.riuscito()) {
-            segnalaesito(utente, esito, false);
-            return esito;
-        }
+        auto letto = leggirighe(percorso);
+        if (!letto.esito)
+            return std::move(letto.esito);
+        righe = std::move(letto.valore);
         linguafile = riconoscilingua(righe);
     }
-    esito = scrivirighe(percorso, righetradotte(righe, linguafile));
-    if (!esito.riuscito())
-        segnalaesito(utente, esito, true);
-    return esito;
+    return scrivirighe(percorso, righetradotte(righe, linguafile));
 }
 
 }  // namespace tavo

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "files/righe.h"
-#include "settings/interlocutore.h"
 
 namespace tavo {
 
@@ -18,7 +17,7 @@ QString preparapredefiniti();
 // The exit rewrite: the header and the current language first, then every
 // other line the file held, in order. Setting lines written in another
 // language are translated, so that the next start still finds them. A file
-// that cannot be read is left alone; failures are told to `utente`.
-EsitoFile aggiornapredefiniti(const QString& percorso, Interlocutore& utente);
+// that cannot be read is left alone.
+Esito aggiornapredefiniti(const QString& percorso);
 
 }  // namespace tavo

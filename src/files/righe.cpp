@@ -1,5 +1,6 @@
 #include "files/righe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -143,14 +144,19 @@ QStringList decodificarighe(QByteArrayView dati)
 
 namespace {
 
-EsitoFile fallito(const QString& percorso, const QString& motivo)
+constexpr int titoloapri = 242;   // "Open"
+constexpr int titolosalva = 105;  // "Save"
+
+Esito fallito(int titolo, const QString& percorso, const QString& motivo)
 {
-    EsitoFile esito;
-    esito.stato = EsitoFile::errore;
-    esito.percorso = percorso;
-    esito.motivo = motivo;
-    return esito;
+    return {.stato = Esito::errore,
+            .titolo = titolo,
+            .messaggio = testi::percorsomotivo,
+            .argomenti = {QDir::toNativeSeparators(percorso), motivo},
+            .icona = Icona::stop};
 }
+Esito nonletto(const QString& percorso, const QString& motivo) { return fallito(titoloapri, percorso, motivo); }
+Esito nonscritto(const QString& percorso, const QString& motivo) { return fallito(titolosalva, percorso, motivo); }
 
 // The system's reason for the last failed call, in its own words.
 QString motivosistema(int numero)
@@ -170,23 +176,27 @@ QString motivodi(const QFileDevice& file, int numero)
 
 }  // namespace
 
-std::optional<QString> controllascrittura(const QString& percorso)
+Esito controllascrittura(const QString& percorso)
 {
     const QFileInfo info(percorso);
     // A symbolic link counts as what it points to.
     if (info.exists())
-        return info.isFile() ? std::nullopt : std::optional(testo(testi::nonordinario));
+        return info.isFile() ? Esito{} : nonscritto(percorso, testo(testi::nonordinario));
     if (info.isSymLink())
-        return testo(testi::nonordinario);  // dangling: it would be replaced by a file
+        return nonscritto(percorso, testo(testi::nonordinario));  // dangling: it would be replaced by a file
     if (!QFileInfo(info.absolutePath()).isDir())
-        return testo(testi::cartellamancante);
-    return std::nullopt;
+        return nonscritto(percorso, testo(testi::cartellamancante));
+    return {};
 }
 
-EsitoFile leggidati(const QString& percorso, QByteArray& dati)
+QString motivofile(const Esito& esito)
 {
-    EsitoFile esito;
-    esito.percorso = percorso;
+    return esito.stato == Esito::errore && esito.messaggio == testi::percorsomotivo ? esito.argomenti.value(1)
+                                                                                    : QString();
+}
+
+Con<QByteArray> leggidati(const QString& percorso)
+{
     QFile file;
 #ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open handle: a FIFO or a
@@ -194,39 +204,38 @@ EsitoFile leggidati(const QString& percorso, QByteArray& dati)
     // very file that is read.
     const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fallito(percorso, motivosistema(errno));
+        return {nonletto(percorso, motivosistema(errno))};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fallito(percorso, testo(testi::nonordinario));
+        return {nonletto(percorso, testo(testi::nonordinario))};
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return fallito(percorso, motivodi(file, errno));
+        return {nonletto(percorso, motivodi(file, errno))};
     }
 #else
     file.setFileName(percorso);
     if (!QFileInfo(percorso).isFile())
-        return fallito(percorso, testo(testi::nonordinario));
+        return {nonletto(percorso, testo(testi::nonordinario))};
     if (!file.open(QIODevice::ReadOnly))
-        return fallito(percorso, motivodi(file, errno));
+        return {nonletto(percorso, motivodi(file, errno))};
 #endif
     // Bounded read: a huge file must not exhaust memory.
-    dati = file.read(dimensionemassima + 1);
+    QByteArray dati = file.read(dimensionemassima + 1);
     if (file.error() != QFileDevice::NoError)
-        return fallito(percorso, motivodi(file, errno));
+        return {nonletto(percorso, motivodi(file, errno))};
     if (dati.size() > dimensionemassima)
-        return fallito(percorso, testo(testi::troppogrande));
-    return esito;
+        return {nonletto(percorso, testo(testi::troppogrande))};
+    return {{}, std::move(dati)};
 }
 
-EsitoFile leggirighe(const QString& percorso, QStringList& righe)
+Con<QStringList> leggirighe(const QString& percorso)
 {
-    QByteArray dati;
-    const EsitoFile esito = leggidati(percorso, dati);
-    if (esito.riuscito())
-        righe = decodificarighe(dati);
-    return esito;
+    auto [esito, dati] = leggidati(percorso);
+    if (!esito)
+        return {std::move(esito)};
+    return {{}, decodificarighe(dati)};
 }
 
 // Every write goes to the temporary file whole or is kept as the file's
@@ -294,40 +303,40 @@ void ScritturaSicura::annulla()
     if (file_.isOpen()) file_.cancelWriting();
 }
 
-EsitoFile ScritturaSicura::apri()
+Esito ScritturaSicura::apri()
 {
-    if (const auto motivo = controllascrittura(percorso_))
-        return fallito(percorso_, *motivo);
+    if (Esito scrivibile = controllascrittura(percorso_); !scrivibile)
+        return scrivibile;
     errno = 0;
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fallito(percorso_, motivodi(file_, errno));
+        return nonscritto(percorso_, motivodi(file_, errno));
     condotto_->scritti = 0;
     condotto_->motivo.reset();
     condotto_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    EsitoFile esito;
-    esito.percorso = percorso_;
-    return esito;
+    return {};
 }
 
-std::optional<EsitoFile> ScritturaSicura::guasto() const
+std::optional<Esito> ScritturaSicura::guasto() const
 {
-    if (condotto_->motivo) return fallito(percorso_, *condotto_->motivo);
+    if (condotto_->motivo) return nonscritto(percorso_, *condotto_->motivo);
     if (file_.error() == QFileDevice::NoError) return std::nullopt;
-    return fallito(percorso_, motivodi(file_, 0));
+    return nonscritto(percorso_, motivodi(file_, 0));
 }
 
-EsitoFile ScritturaSicura::concludi()
+Esito ScritturaSicura::concludi()
 {
     // Every step is checked to its end: a write lost on the way refuses the
     // file, whatever its writer made of it, and the size on disk must be every
     // byte handed over.
     const auto fallisce = [this](const QString& motivo) {
-        const EsitoFile esito = fallito(percorso_, motivo);
+        Esito esito = nonscritto(percorso_, motivo);
         annulla();
         return esito;
     };
-    if (const auto g = guasto())
-        return fallisce(g->motivo);
+    if (auto g = guasto()) {
+        annulla();
+        return std::move(*g);
+    }
     condotto_->close();
     errno = 0;
     if (!file_.flush())
@@ -345,21 +354,18 @@ EsitoFile ScritturaSicura::concludi()
 #endif
     errno = 0;
     if (!file_.commit())
-        return fallito(percorso_, motivodi(file_, errno));
-    EsitoFile esito;
-    esito.percorso = percorso_;
-    return esito;
+        return nonscritto(percorso_, motivodi(file_, errno));
+    return {};
 }
 
-EsitoFile scrividati(const QString& percorso, const QByteArray& dati)
+Esito scrividati(const QString& percorso, const QByteArray& dati)
 {
     ScritturaSicura file(percorso);
-    const EsitoFile aperto = file.apri();
-    if (!aperto.riuscito())
+    if (Esito aperto = file.apri(); !aperto)
         return aperto;
     // The device writes the whole buffer or keeps why it could not.
     if (file.dispositivo().write(dati) != dati.size()) {
-        const EsitoFile esito = file.guasto().value_or(fallito(percorso, testo(testi::lunghezzaerrata)));
+        Esito esito = file.guasto().value_or(nonscritto(percorso, testo(testi::lunghezzaerrata)));
         file.annulla();
         return esito;
     }
@@ -377,7 +383,7 @@ QByteArray codificarighe(const QStringList& righe)
     return QByteArray(bom) + QByteArray(utf8(testo));
 }
 
-EsitoFile scrivirighe(const QString& percorso, const QStringList& righe)
+Esito scrivirighe(const QString& percorso, const QStringList& righe)
 {
     return scrividati(percorso, codificarighe(righe));
 }

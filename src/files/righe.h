@@ -13,21 +13,14 @@
 #include <memory>
 #include <optional>
 
+#include "settings/esito.h"
+
 namespace tavo {
 
-// Outcome of reading or writing a file. `rifiutato`: the file is not one of
-// ours; `errore`: it could not be read or written, with the reason in
-// `motivo` (the system's words, or ours: not a regular file, too large, no
-// such folder).
-struct EsitoFile {
-    enum Stato { fatto, rifiutato, errore };
-    Stato stato = fatto;
-    QString percorso;
-    int lingua = 0;   // reader: the language number the file was written in
-    QString motivo;
-    QStringList scartate;  // reader: setting lines no field could take (they kept the start value)
-    bool riuscito() const { return stato == fatto; }
-};
+// Reads and writes come back as an `Esito`: `errore` when the file could not
+// be read or written, under the title Open or Save, with the path and the
+// reason (the system's words, or ours: not a regular file, too large, no such
+// folder) as its message.
 
 // Larger files are refused unread: a parameter file is a few kilobytes.
 inline constexpr qint64 dimensionemassima = 1 << 20;
@@ -54,13 +47,17 @@ QStringList togliriga(QStringList righe, QStringView chiave);
 // written is code-page text that is itself UTF-8 ("Ã©" reads as "é").
 QStringList decodificarighe(QByteArrayView dati);
 
-// Why a path cannot be written, or nothing when it can: only a regular file
-// (or a link to one) or a new name in an existing folder is ever written.
-std::optional<QString> controllascrittura(const QString& percorso);
+// Whether a path can be written, and why not: only a regular file (or a
+// link to one) or a new name in an existing folder is ever written.
+Esito controllascrittura(const QString& percorso);
+
+// The reason of a file that could not be read or written; empty for any
+// other outcome.
+QString motivofile(const Esito& esito);
 
 // Reads a regular file of at most `dimensionemassima` bytes. Anything else
 // (a folder, a device, a FIFO, a socket) is refused without blocking.
-EsitoFile leggidati(const QString& percorso, QByteArray& dati);
+Con<QByteArray> leggidati(const QString& percorso);
 
 // A file written atomically through a device, for writers that stream
 // (a page, an image): opened beside its target after the checks of
@@ -82,15 +79,15 @@ public:
     ScritturaSicura& operator=(const ScritturaSicura&) = delete;
 
     // Opens the temporary file; on failure the outcome tells why.
-    EsitoFile apri();
+    Esito apri();
     // The device to write into (appended to only, never read or sought),
     // while open. After a failed write it refuses every further one.
     QIODevice& dispositivo();
     // The first write that failed, with the system's reason; nothing while
     // every write went through whole.
-    std::optional<EsitoFile> guasto() const;
+    std::optional<Esito> guasto() const;
     // Checks and commits what was written; refuses when any write was lost.
-    EsitoFile concludi();
+    Esito concludi();
     // Discards what was written.
     void annulla();
 
@@ -104,16 +101,16 @@ private:
 // Writes the bytes atomically and checked to the end (flush, size, sync,
 // rename): on any failure the old file is untouched, no temporary file is
 // left, and the reason is in the outcome.
-EsitoFile scrividati(const QString& percorso, const QByteArray& dati);
+Esito scrividati(const QString& percorso, const QByteArray& dati);
 
 // Reads a regular file's lines (see leggidati and decodificarighe).
-EsitoFile leggirighe(const QString& percorso, QStringList& righe);
+Con<QStringList> leggirighe(const QString& percorso);
 
 // Writes the lines, each ended by CR LF, atomically: the old file survives any
 // failure. The single-byte code page is used when every character fits in it;
 // otherwise the file is UTF-8 behind a byte order mark, so that no character
 // is lost and the reader can tell the two apart.
-EsitoFile scrivirighe(const QString& percorso, const QStringList& righe);
+Esito scrivirighe(const QString& percorso, const QStringList& righe);
 // The bytes scrivirighe writes.
 QByteArray codificarighe(const QStringList& righe);
 

@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QtMath>
 
 #include "drawing/passo.h"
@@ -199,19 +198,15 @@ void FinestraPrincipale::comandoesporta()
     passo_ = true;
     aggiornacomandi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString messaggi;
-    QTextStream errori(&messaggi);
-    const int stato = esporta(imp, opzioni, utente_, errori);
-    errori.flush();
+    Esito esito = esporta(imp, opzioni, utente_);
     QApplication::restoreOverrideCursor();
     passo_ = false;
     aggiornacomandi();
-    // The checks and the writer have already spoken through the dialogs;
-    // what the export adds of its own is shown here, but not a second word
-    // on a check that stopped it.
-    const QString proprio = messaggi.trimmed();
-    if (stato != 0 && !proprio.isEmpty() && proprio != testo(testi::controllofermato).arg(file))
-        utente_.avvisa(testo(testi::voceesporta), proprio, Icona::stop);
+    // The export's own words go under the command's title. A check that
+    // stopped it has already told why (the outcome says so): nothing more.
+    if (!esito.titolo)
+        esito.titolo = testi::voceesporta;
+    presenta(utente_, esito);
 }
 
 void FinestraPrincipale::aggiornacomandi()
@@ -232,6 +227,7 @@ void FinestraPrincipale::aggiornacomandi()
 
 void FinestraPrincipale::mostraesito(const Esito& esito)
 {
+    presenta(utente_, esito);
     area_->setActiveSubWindow(sottobus_);
     bus_->mostraesito(esito);
 }
@@ -262,7 +258,7 @@ void FinestraPrincipale::comandodisegno()
     if (!disegno_ || disegno_->chiusa() || passo_)
         return;
     Impostazioni& imp = documento_.impostazioni();
-    const Esito controllo = controlladati(imp, utente_, fogliocampi(imp));
+    const auto [controllo, luogo] = controlladati(imp, utente_, fogliocampi(imp));
     if (!controllo) {
         mostraesito(controllo);
         return;
@@ -293,17 +289,15 @@ void FinestraPrincipale::comandodisegno()
     aggiornacomandi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter pittore(&immagine);
-    const Risultato r = disegnabussola(pittore, imp, controllo.luogo, pagina, oggi(), &eventi);
+    Esito esito = disegnabussola(pittore, imp, luogo, pagina, oggi(), &eventi).esito;
     pittore.end();
     QApplication::restoreOverrideCursor();
     passo_ = false;
     aggiornacomandi();
 
-    if (r.rifiutato) {
-        utente_.avvisa(testo(titolodisegno), testo(testi::passoincorso), Icona::esclamazione);
-        return;
-    }
-    if (!r.completato || !eventi.finestra || eventi.finestra->chiusa())
+    esito.titolo = titolodisegno;
+    presenta(utente_, esito);
+    if (!esito || !eventi.finestra || eventi.finestra->chiusa())
         return;
     eventi.finestra->quadro()->impostaimmagine(immagine);
     if (documento_.nuovo())
@@ -326,11 +320,12 @@ void FinestraPrincipale::comandostampa()
         return;
     Impostazioni& imp = documento_.impostazioni();
     const ValoriPagina valori = leggistampante();
-    const Esito controllo = controlladati(imp, utente_, fogliopagina(valori));
-    if (!controllo) {
-        mostraesito(controllo);
+    const auto controllo = controlladati(imp, utente_, fogliopagina(valori));
+    if (!controllo.esito) {
+        mostraesito(controllo.esito);
         return;
     }
+    const Luogo& luogo = controllo.valore;
     // With no print queue the page goes to a PDF file, asked every time, so
     // that printing never writes over a file unasked. A name that can never be
     // written (a folder, a device, a pipe) is told before the page is composed.
@@ -339,9 +334,12 @@ void FinestraPrincipale::comandostampa()
         file = utente_.sceglifilesalva({testo(titolostampa), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
         if (file.isEmpty())
             return;
-        if (const auto motivo = controllascrittura(file)) {
-            utente_.avvisa(testo(titolostampa),
-                           testo(testi::pdfnonscritto).arg(QDir::toNativeSeparators(file), *motivo), Icona::stop);
+        if (const Esito scrivibile = controllascrittura(file); !scrivibile) {
+            presenta(utente_, {.stato = Esito::errore,
+                               .titolo = titolostampa,
+                               .messaggio = testi::pdfnonscritto,
+                               .argomenti = {QDir::toNativeSeparators(file), motivofile(scrivibile)},
+                               .icona = Icona::stop});
             return;
         }
     }
@@ -353,53 +351,20 @@ void FinestraPrincipale::comandostampa()
 
     passo_ = true;
     aggiornacomandi();
-    EsitoStampa esito;
+    Esito esito;
     {
         // The print runs on a thread of its own: its questions come back here.
         InterlocutoreInoltrato inoltrato(utente_, *this);
         FinestraStampa stamp(
             [&](Avanzamento& avanzamento) {
-                esito = eseguistampa(lavoro, imp, controllo.luogo, valori, data, inoltrato, &avanzamento, sulfoglio);
+                esito = eseguistampa(lavoro, imp, luogo, valori, data, inoltrato, &avanzamento, sulfoglio);
             },
             this);
         stamp.exec();
     }
     passo_ = false;
     aggiornacomandi();
-
-    const QString coda = lavoro.coda.coda;
-    const auto avvisa = [this](const QString& messaggio, Icona icona) {
-        utente_.avvisa(testo(titolostampa), messaggio, icona);
-    };
-    switch (esito.stato) {
-    case EsitoStampa::stampata:
-    case EsitoStampa::annullata: break;
-    case EsitoStampa::rifiutata: avvisa(testo(testi::passoincorso), Icona::esclamazione); break;
-    case EsitoStampa::nonavviata:
-        avvisa(testo(testi::stampanonavviata).arg(file.isEmpty() ? coda : QDir::toNativeSeparators(file)), Icona::stop);
-        break;
-    case EsitoStampa::nonfinita: avvisa(testo(testi::stampanonfinita), Icona::stop); break;
-    case EsitoStampa::nonscritta:
-        avvisa(testo(testi::pdfnonscritto).arg(QDir::toNativeSeparators(file), esito.motivo), Icona::stop);
-        break;
-    case EsitoStampa::noninviata: avvisa(testo(testi::codanoninviata).arg(coda, esito.motivo), Icona::stop); break;
-    case EsitoStampa::codaferma:
-        avvisa(testo(testi::codaferma).arg(coda).arg(esito.lavoro).arg(esito.motivo), Icona::esclamazione);
-        break;
-    case EsitoStampa::fermo:
-        avvisa(testo(testi::lavorofermo).arg(coda).arg(esito.lavoro).arg(esito.motivo), Icona::esclamazione);
-        break;
-    case EsitoStampa::fallita:
-        avvisa(testo(testi::lavorofallito).arg(coda).arg(esito.lavoro).arg(esito.motivo), Icona::stop);
-        break;
-    case EsitoStampa::inattesa:
-        avvisa(testo(testi::lavoroinattesa)
-                   .arg(coda)
-                   .arg(esito.lavoro)
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(lavoro.attesa).count()),
-               Icona::esclamazione);
-        break;
-    }
+    presenta(utente_, esito);
 }
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento)

@@ -1,6 +1,7 @@
 #include "printing/coda.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <algorithm>
 #include <cups/cups.h>
 #include <thread>
@@ -108,13 +109,38 @@ bool attendi(const std::function<bool()>& annullato)
     return annullato && annullato();
 }
 
+constexpr int titolostampa = 234;  // "PRINT"
+
+// How a print ended, told under the title Print.
+Esito stampa(Esito::Stato stato, int messaggio, QStringList argomenti, Icona icona)
+{
+    return {.stato = stato,
+            .titolo = titolostampa,
+            .messaggio = messaggio,
+            .argomenti = std::move(argomenti),
+            .icona = icona};
+}
+
 }  // namespace
 
-EsitoCoda inviaacoda(const QByteArray& pdf, const RichiestaCoda& richiesta, std::chrono::milliseconds attesa,
+Esito inviaacoda(const QByteArray& pdf, const RichiestaCoda& richiesta, std::chrono::milliseconds attesa,
                      const std::function<bool()>& annullato)
 {
     const auto fine = Orologio::now() + attesa;
-    EsitoCoda esito;
+    const QString coda = richiesta.coda;
+    const auto noninviato = [&](const QString& perche) {
+        return stampa(Esito::errore, testi::codanoninviata, {coda, perche}, Icona::stop);
+    };
+    // How a job the scheduler took stands, by its number.
+    int lavoro = 0;
+    const auto deltavoro = [&](int messaggio, const QString& terzo, Icona icona) {
+        return stampa(Esito::errore, messaggio, {coda, QString::number(lavoro), terzo}, icona);
+    };
+    const auto inattesa = [&] {
+        return deltavoro(testi::lavoroinattesa,
+                         QString::number(std::chrono::duration_cast<std::chrono::seconds>(attesa).count()),
+                         Icona::esclamazione);
+    };
     // An instance ("queue/instance") is only the client's set of defaults:
     // the scheduler knows the queue.
     const QByteArray nome = richiesta.coda.section(QLatin1Char('/'), 0, 0).toUtf8();
@@ -125,110 +151,87 @@ EsitoCoda inviaacoda(const QByteArray& pdf, const RichiestaCoda& richiesta, std:
 
     Connessione connessione;
     http_t* http = connessione.http;
-    if (!http) {
-        esito.motivo = motivo({ultimoerrore()});
-        return esito;
-    }
+    if (!http)
+        return noninviato(motivo({ultimoerrore()}));
 
     std::vector<cups_option_t> opzioni;
     for (const auto& [chiave, valore] : richiesta.opzioni)
         opzioni.push_back({const_cast<char*>(chiave.constData()), const_cast<char*>(valore.constData())});
     const QByteArray titolo = richiesta.titolo.toUtf8();
-    const int lavoro = cupsCreateJob(http, nome.constData(), titolo.constData(), int(opzioni.size()),
-                                     opzioni.empty() ? nullptr : opzioni.data());
+    lavoro = cupsCreateJob(http, nome.constData(), titolo.constData(), int(opzioni.size()),
+                           opzioni.empty() ? nullptr : opzioni.data());
     if (lavoro == 0) {
         // The scheduler's error names the refusal; the queue's own message
         // (given with the refusal or the stop) says why.
         const QString errore = ultimoerrore();
-        esito.motivo = motivo({errore, leggistato(http, uricoda, 0).messaggio});
-        return esito;
+        return noninviato(motivo({errore, leggistato(http, uricoda, 0).messaggio}));
     }
-    esito.lavoro = lavoro;
 
     // From here a job exists. A transfer that fails or is cancelled withdraws
     // it, on a connection of its own since this one is mid-request.
-    const auto ritira = [&](EsitoCoda::Stato stato, const QString& perche) {
+    const auto ritira = [&](Esito esito) {
         Connessione altra;
         if (altra.http)
             cupsCancelJob2(altra.http, nome.constData(), lavoro, 0);
-        esito.stato = stato;
-        esito.motivo = perche;
         return esito;
     };
     if (annullato && annullato())
-        return ritira(EsitoCoda::annullato, {});
+        return ritira({.stato = Esito::annullato});
     const QByteArray documento = titolo.isEmpty() ? QByteArrayLiteral("TAVO") : titolo;
     if (cupsStartDocument(http, nome.constData(), lavoro, documento.constData(), CUPS_FORMAT_PDF, 1)
         != HTTP_STATUS_CONTINUE)
-        return ritira(EsitoCoda::noninviato, motivo({ultimoerrore()}));
+        return ritira(noninviato(motivo({ultimoerrore()})));
     for (qsizetype da = 0; da < pdf.size(); da += blocco) {
         if (annullato && annullato())
-            return ritira(EsitoCoda::annullato, {});
+            return ritira({.stato = Esito::annullato});
         if (cupsWriteRequestData(http, pdf.constData() + da, std::size_t(std::min(blocco, pdf.size() - da)))
             != HTTP_STATUS_CONTINUE)
-            return ritira(EsitoCoda::noninviato, motivo({ultimoerrore()}));
+            return ritira(noninviato(motivo({ultimoerrore()})));
     }
     if (cupsFinishDocument(http, nome.constData()) > IPP_STATUS_OK_CONFLICTING)
-        return ritira(EsitoCoda::noninviato, motivo({ultimoerrore()}));
+        return ritira(noninviato(motivo({ultimoerrore()})));
 
     // Followed until the scheduler says how it ended, or the wait is over.
     for (;;) {
         const Lettura l = leggistato(http, uricoda, lavoro);
-        if (!l.letta) {
-            // The job was taken; how it ends is not known here.
-            esito.stato = EsitoCoda::inattesa;
-            esito.motivo = motivo({ultimoerrore()});
-            return esito;
-        }
+        // The job was taken; how it ends is not known here.
+        if (!l.letta)
+            return inattesa();
         switch (l.stato) {
         case IPP_JSTATE_COMPLETED:
-            esito.stato = EsitoCoda::stampato;
-            return esito;
+            return {};
         case IPP_JSTATE_CANCELED:
         case IPP_JSTATE_ABORTED:
-            esito.stato = EsitoCoda::fallito;
-            esito.motivo = motivo(l);
-            return esito;
+            return deltavoro(testi::lavorofallito, motivo(l), Icona::stop);
         case IPP_JSTATE_HELD:
         case IPP_JSTATE_STOPPED:
             // Nothing moves it on by itself: someone must release or restart it.
-            esito.stato = EsitoCoda::fermo;
-            esito.motivo = motivo(l);
-            return esito;
+            return deltavoro(testi::lavorofermo, motivo(l), Icona::esclamazione);
         case IPP_JSTATE_PENDING:
             // A stopped queue keeps its jobs pending, with nothing on the job
             // to say so: the queue tells.
-            if (const Lettura q = leggistato(http, uricoda, 0); q.letta && q.stato == IPP_PSTATE_STOPPED) {
-                esito.stato = EsitoCoda::codaferma;
-                esito.motivo = motivo(q);
-                return esito;
-            }
+            if (const Lettura q = leggistato(http, uricoda, 0); q.letta && q.stato == IPP_PSTATE_STOPPED)
+                return deltavoro(testi::codaferma, motivo(q), Icona::esclamazione);
             break;
         default:
             break;
         }
-        if (Orologio::now() >= fine) {
-            esito.stato = EsitoCoda::inattesa;
-            esito.motivo = motivo(l);
-            return esito;
-        }
+        if (Orologio::now() >= fine)
+            return inattesa();
         if (attendi(annullato)) {
             cupsCancelJob2(http, nome.constData(), lavoro, 0);
             // A job that completed meanwhile was printed all the same.
             if (const Lettura dopo = leggistato(http, uricoda, lavoro); dopo.letta && dopo.stato == IPP_JSTATE_COMPLETED)
-                esito.stato = EsitoCoda::stampato;
-            else
-                esito.stato = EsitoCoda::annullato;
-            return esito;
+                return {};
+            return {.stato = Esito::annullato};
         }
     }
 }
 
-EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Luogo& luogo,
-                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
-                         Avanzamento* avanzamento, OpzioniFoglio foglio)
+Esito eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Luogo& luogo,
+                   const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
+                   Avanzamento* avanzamento, OpzioniFoglio foglio)
 {
-    EsitoStampa esito;
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -239,41 +242,36 @@ EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, co
                            .utente = utente,
                            .avanzamento = avanzamento,
                            .foglio = foglio};
-    switch (stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, passo)) {
-    case Resa::fatta: break;
-    case Resa::annullata: return esito;
-    case Resa::rifiutata: esito.stato = EsitoStampa::rifiutata; return esito;
-    case Resa::nonfinita: esito.stato = EsitoStampa::nonfinita; return esito;
-    case Resa::fallita:
-    case Resa::memoria: esito.stato = EsitoStampa::nonavviata; return esito;
+    const QString file = QDir::toNativeSeparators(lavoro.file);
+    auto pagina = stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, passo);
+    switch (pagina.esito.stato) {
+    case Esito::fatto:
+        if (pagina.valore.scartati > 0)
+            return stampa(Esito::errore, testi::stampanonfinita, {}, Icona::stop);
+        break;
+    case Esito::occupato:
+        pagina.esito.titolo = titolostampa;
+        return pagina.esito;
+    case Esito::annullato:
+        return pagina.esito;
+    default:
+        return stampa(Esito::errore, testi::stampanonavviata, {file.isEmpty() ? lavoro.coda.coda : file},
+                      Icona::stop);
     }
     buffer.close();
 
     // A cancel while the page was being finished still keeps it at home.
     const std::function<bool()> annullato = [avanzamento] { return avanzamento && avanzamento->punto(); };
     if (annullato())
-        return esito;
+        return {.stato = Esito::annullato};
 
     if (!lavoro.file.isEmpty()) {
-        const EsitoFile scritto = scrividati(lavoro.file, pdf);
-        esito.stato = scritto.riuscito() ? EsitoStampa::stampata : EsitoStampa::nonscritta;
-        esito.motivo = scritto.motivo;
-        return esito;
+        const Esito scritto = scrividati(lavoro.file, pdf);
+        if (!scritto)
+            return stampa(Esito::errore, testi::pdfnonscritto, {file, motivofile(scritto)}, Icona::stop);
+        return {};
     }
-
-    const EsitoCoda inviato = inviaacoda(pdf, lavoro.coda, lavoro.attesa, annullato);
-    esito.lavoro = inviato.lavoro;
-    esito.motivo = inviato.motivo;
-    switch (inviato.stato) {
-    case EsitoCoda::stampato: esito.stato = EsitoStampa::stampata; break;
-    case EsitoCoda::noninviato: esito.stato = EsitoStampa::noninviata; break;
-    case EsitoCoda::codaferma: esito.stato = EsitoStampa::codaferma; break;
-    case EsitoCoda::fermo: esito.stato = EsitoStampa::fermo; break;
-    case EsitoCoda::fallito: esito.stato = EsitoStampa::fallita; break;
-    case EsitoCoda::inattesa: esito.stato = EsitoStampa::inattesa; break;
-    case EsitoCoda::annullato: esito.stato = EsitoStampa::annullata; break;
-    }
-    return esito;
+    return inviaacoda(pdf, lavoro.coda, lavoro.attesa, annullato);
 }
 
 }  // namespace tavo

@@ -31,29 +31,18 @@ struct RichiestaCoda {
     QList<std::pair<QByteArray, QByteArray>> opzioni;  // job options (media, copies, sides ...)
 };
 
-// How a job handed to the scheduler ended. `motivo` carries the scheduler's
-// own words (its error, the queue's or the job's state message).
-struct EsitoCoda {
-    enum Stato {
-        stampato,    // the scheduler completed the job
-        noninviato,  // the scheduler refused it or could not be reached: no job is left
-        codaferma,   // the queue is stopped: the job waits in it
-        fermo,       // the job is held or stopped in the queue
-        fallito,     // the job was aborted or cancelled by the system
-        inattesa,    // still pending or printing when the wait ended
-        annullato,   // cancelled by the user: the job was withdrawn
-    };
-    Stato stato = noninviato;
-    int lavoro = 0;  // the job's number, once the scheduler gave one
-    QString motivo;
-};
-
 // Sends `pdf` as one job and follows it for at most `attesa`. `annullato` is
 // asked between the steps of the transfer and while the job is followed: when
 // it says yes the job is withdrawn from the queue (unless it had already
-// completed, which is then told as printed).
-EsitoCoda inviaacoda(const QByteArray& pdf, const RichiestaCoda& richiesta, std::chrono::milliseconds attesa,
-                     const std::function<bool()>& annullato);
+// completed, which is then told as printed). The outcome is `fatto` once the
+// scheduler completed the job, `annullato` when it was withdrawn; otherwise
+// an `errore` under the title Print whose message names the queue and tells
+// how the job stands, with the scheduler's own words (its error, the queue's
+// or the job's state message): not sent (no job is left), the queue stopped
+// or the job held (it waits in the queue), aborted by the system, or still
+// pending when the wait ended.
+Esito inviaacoda(const QByteArray& pdf, const RichiestaCoda& richiesta, std::chrono::milliseconds attesa,
+                 const std::function<bool()>& annullato);
 
 // One print: the page and resolution of the printer, and where the page goes.
 struct LavoroStampa {
@@ -65,31 +54,16 @@ struct LavoroStampa {
     std::chrono::milliseconds attesa = attesacoda;
 };
 
-struct EsitoStampa {
-    enum Stato {
-        stampata,     // the queue completed the job, or the file is written
-        annullata,    // cancelled: no job was left in the queue, no file written
-        rifiutata,    // another pass was running
-        nonavviata,   // the page could not be composed
-        nonfinita,    // the drawing gave coordinates that are not finite
-        nonscritta,   // the file could not be written (the old one is untouched)
-        noninviata,   // the queue refused the job or could not be reached
-        codaferma,    // the queue is stopped; the job waits in it
-        fermo,        // the job is held or stopped in the queue
-        fallita,      // the job was aborted or cancelled by the system
-        inattesa,     // sent, not yet printed when the wait ended
-    };
-    Stato stato = annullata;
-    int lavoro = 0;
-    QString motivo;  // the system's or the scheduler's reason
-};
-
 // Composes the page (the paper pass with its progress and check points
 // through `avanzamento`), then sends it to the queue or writes the file. A
 // cancel at any check point, or before the page leaves, sends and writes
-// nothing.
-EsitoStampa eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Luogo& luogo,
-                         const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
-                         Avanzamento* avanzamento, OpzioniFoglio foglio = {});
+// nothing (`annullato`). Anything else that keeps the dial from being printed
+// or written comes back with its message under the title Print: another pass
+// running, a page that could not be composed or gave coordinates that are not
+// finite, a file not written, and how the queue took the job (see
+// inviaacoda).
+Esito eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Luogo& luogo,
+                   const ValoriPagina& valori, std::chrono::year_month_day data, Interlocutore& utente,
+                   Avanzamento* avanzamento, OpzioniFoglio foglio = {});
 
 }  // namespace tavo

@@ -19,35 +19,28 @@
 
 namespace tavo {
 
-Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
+Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
-        return Resa::fallita;
+        return {{.stato = Esito::errore}};
     if (passo.smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     Pagina pagina = paginacarta(passo.valori);
     pagina.foglio = passo.foglio;
-    const Risultato r = stampabussola(pittore, passo.imp, passo.luogo, pagina, passo.data, passo.utente,
-                                      passo.avanzamento);
-    if (passo.risultato)
-        *passo.risultato = r;
+    auto r = stampabussola(pittore, passo.imp, passo.luogo, pagina, passo.data, passo.utente, passo.avanzamento);
     if (!pittore.end())
-        return Resa::fallita;
-    if (r.rifiutato)
-        return Resa::rifiutata;
-    if (!r.completato)
-        return Resa::annullata;
-    return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
+        r.esito = {.stato = Esito::errore};
+    return r;
 }
 
-Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const PassoCarta& passo)
+Con<Risultato> stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
+                         const PassoCarta& passo)
 {
     QPdfWriter pdf(&uscita);
     pdf.setResolution(risoluzione);
     if (!pdf.setPageLayout(pagina))
-        return Resa::fallita;
+        return {{.stato = Esito::errore}};
     pdf.setCreator(QStringLiteral("TAVO"));
     pdf.setTitle(titolo);
     return stampasudispositivo(pdf, passo);
@@ -57,11 +50,18 @@ namespace {
 
 enum class Formato { pdf, svg, png, dxf, csv };
 
+// The export's own word on an outcome: no title (the windows put it under
+// their command's), a stop icon.
+Esito proprio(Esito::Stato stato, int messaggio, QStringList argomenti)
+{
+    return {.stato = stato, .messaggio = messaggio, .argomenti = std::move(argomenti), .icona = Icona::stop};
+}
+
 // Renders the file straight into `uscita`, the temporary file beside the
 // target: nothing is held whole in memory, and the caller commits it only
 // when the drawing completed.
-Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
-           const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
+Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
+            const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
     PassoCarta passo{.imp = imp,
                      .luogo = luogo,
@@ -70,12 +70,24 @@ Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const V
                      .utente = utente,
                      .avanzamento = opzioni.avanzamento,
                      .foglio = opzioni.foglio};
+    // Whatever kept the page from being drawn is told the same way; a
+    // primitive left out for a coordinate that was not finite spoils it too.
+    const auto disegnata = [&](const Con<Risultato>& r) -> Esito {
+        if (!r.esito)
+            return proprio(r.esito.stato == Esito::fatto ? Esito::errore : r.esito.stato, testi::paginanondisegnata,
+                           {opzioni.percorso, QString::number(opzioni.risoluzione), opzioni.carta});
+        if (r.valore.scartati > 0)
+            return proprio(Esito::errore, testi::coordinatanonfinita, {opzioni.percorso});
+        return {};
+    };
+    const auto fallita = [&] { return disegnata({{.stato = Esito::errore}}); };
     switch (formato) {
     case Formato::pdf:
-        return stampapdf(uscita,
-                         QPageLayout(valori.formato, valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)),
-                         valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passo);
+        return disegnata(stampapdf(uscita,
+                                   QPageLayout(valori.formato,
+                                               valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                               QMarginsF(0, 0, 0, 0)),
+                                   valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passo));
     case Formato::svg: {
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.
@@ -85,12 +97,14 @@ Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const V
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
         svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return stampasudispositivo(svg, passo);
+        return disegnata(stampasudispositivo(svg, passo));
     }
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
         if (immagine.isNull())
-            return Resa::memoria;
+            return proprio(Esito::errore, testi::memoriainsufficiente,
+                           {opzioni.percorso, QString::number(valori.pixel.width()),
+                            QString::number(valori.pixel.height())});
         // The resolution goes into the image, so fonts in points come out at
         // true size and the file's metadata carries it.
         const int puntimetro = qRound(valori.risoluzione / 0.0254);
@@ -98,29 +112,27 @@ Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const V
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
         passo.smussato = true;
-        const Resa resa = stampasudispositivo(immagine, passo);
-        if (resa == Resa::fatta && !scrivipng(immagine, uscita))
-            return Resa::fallita;
-        return resa;
+        const Esito esito = disegnata(stampasudispositivo(immagine, passo));
+        if (esito && !scrivipng(immagine, uscita))
+            return fallita();
+        return esito;
     }
     case Formato::dxf:
     case Formato::csv: {
         // The pass paints on a device that keeps its vectors, and names its
         // groups to it; both files come from what it kept.
         DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
-        Risultato r;
         passo.avanzamento = &vettoriale;
-        passo.risultato = &r;
-        const Resa resa = stampasudispositivo(vettoriale, passo);
-        if (resa != Resa::fatta)
-            return resa;
-        const Vettori v = vettoriale.vettori(r.centro);
+        const auto r = stampasudispositivo(vettoriale, passo);
+        if (const Esito esito = disegnata(r); !esito)
+            return esito;
+        const Vettori v = vettoriale.vettori(r.valore.centro);
         const QByteArray dati =
             formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
-        return uscita.write(dati) == dati.size() ? Resa::fatta : Resa::fallita;
+        return uscita.write(dati) == dati.size() ? Esito{} : fallita();
     }
     }
-    return Resa::fallita;
+    return fallita();
 }
 
 // Bytes of the PNG's image in memory.
@@ -128,8 +140,7 @@ qint64 byteimmagine(QSize pixel) { return qint64(pixel.width()) * pixel.height()
 
 }  // namespace
 
-int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore& utente,
-            QTextStream& errori)
+Esito esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore& utente)
 {
     const QString estensione = QFileInfo(opzioni.percorso).suffix().toLower();
     Formato formato;
@@ -143,96 +154,60 @@ int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore
         formato = Formato::dxf;
     else if (estensione == QLatin1String("csv"))
         formato = Formato::csv;
-    else {
-        errori << testo(testi::tipouscita).arg(opzioni.percorso) << Qt::endl;
-        return 2;
-    }
+    else
+        return proprio(Esito::rifiutato, testi::tipouscita, {opzioni.percorso});
 
     const auto carta = cercacarta(opzioni.carta);
-    if (!carta && misuracarta(opzioni.carta)) {
-        errori << testo(testi::cartafuorimisura).arg(opzioni.carta).arg(cartaminima).arg(cartamassima) << Qt::endl;
-        return 2;
-    }
-    if (!carta) {
-        errori << testo(testi::cartasconosciuta).arg(opzioni.carta, esempicarta().join(QStringLiteral(", ")))
-               << Qt::endl;
-        return 2;
-    }
-    if (opzioni.risoluzione < risoluzioneminima || opzioni.risoluzione > risoluzionemassima) {
-        errori << testo(testi::risoluzionefuori).arg(opzioni.risoluzione).arg(risoluzioneminima).arg(risoluzionemassima)
-               << Qt::endl;
-        return 2;
-    }
-    if (!opzioni.data.ok()) {
-        errori << testo(testi::datanonvalida) << Qt::endl;
-        return 2;
-    }
+    if (!carta && misuracarta(opzioni.carta))
+        return proprio(Esito::rifiutato, testi::cartafuorimisura,
+                       {opzioni.carta, QString::number(cartaminima), QString::number(cartamassima)});
+    if (!carta)
+        return proprio(Esito::rifiutato, testi::cartasconosciuta,
+                       {opzioni.carta, esempicarta().join(QStringLiteral(", "))});
+    if (opzioni.risoluzione < risoluzioneminima || opzioni.risoluzione > risoluzionemassima)
+        return proprio(Esito::rifiutato, testi::risoluzionefuori,
+                       {QString::number(opzioni.risoluzione), QString::number(risoluzioneminima),
+                        QString::number(risoluzionemassima)});
+    if (!opzioni.data.ok())
+        return proprio(Esito::rifiutato, testi::datanonvalida, {});
     // A path that can never be written is told before the drawing is done.
-    if (const auto motivo = controllascrittura(opzioni.percorso)) {
-        segnalaesito(utente, {EsitoFile::errore, opzioni.percorso, 0, *motivo, {}}, true);
-        return 1;
-    }
+    if (Esito scrivibile = controllascrittura(opzioni.percorso); !scrivibile)
+        return scrivibile;
 
     const bool vettori = formato == Formato::dxf || formato == Formato::csv;
     const ValoriPagina valori =
         leggipagina(*carta, opzioni.orizzontale, vettori ? risoluzionevettori : opzioni.risoluzione);
     if (formato == Formato::png && byteimmagine(valori.pixel) > immaginemassima) {
         const auto mega = [](qint64 n) { return QString::number((n + (1 << 20) - 1) >> 20); };
-        errori << testo(testi::immaginetroppogrande)
-                      .arg(opzioni.percorso)
-                      .arg(valori.pixel.width())
-                      .arg(valori.pixel.height())
-                      .arg(mega(byteimmagine(valori.pixel)), mega(immaginemassima))
-               << Qt::endl;
-        return 2;
+        return proprio(Esito::rifiutato, testi::immaginetroppogrande,
+                       {opzioni.percorso, QString::number(valori.pixel.width()),
+                        QString::number(valori.pixel.height()), mega(byteimmagine(valori.pixel)),
+                        mega(immaginemassima)});
     }
     // The sheet goes to the check as it is: the record's sheet fields belong
     // to the windows, and an export leaves them as they are.
-    const Esito controllo = controlladati(imp, utente, fogliopagina(valori));
-    if (!controllo.superato) {
-        errori << testo(testi::controllofermato).arg(opzioni.percorso) << Qt::endl;
-        return 2;
+    const auto [controllo, luogo] = controlladati(imp, utente, fogliopagina(valori));
+    if (!controllo) {
+        // The check's word comes at once, where its questions were asked;
+        // the export's own only names the file it did not write.
+        presenta(utente, controllo);
+        Esito fermato = proprio(Esito::fermato, testi::controllofermato, {opzioni.percorso});
+        fermato.presentato = true;
+        return fermato;
     }
 
     ScritturaSicura file(opzioni.percorso);
-    if (const EsitoFile aperto = file.apri(); !aperto.riuscito()) {
-        segnalaesito(utente, aperto, true);
-        return 1;
-    }
+    if (Esito aperto = file.apri(); !aperto)
+        return aperto;
     // Any way out but the end below discards the temporary file.
-    const Resa resa = rendi(formato, imp, controllo.luogo, valori, opzioni, utente, file.dispositivo());
-    // A page that could not be written (a full disk) is told as such.
-    if (const auto guasto = file.guasto(); guasto && resa != Resa::fatta) {
-        segnalaesito(utente, *guasto, true);
-        return 1;
+    const Esito resa = rendi(formato, imp, luogo, valori, opzioni, utente, file.dispositivo());
+    if (!resa) {
+        // A page that could not be written (a full disk) is told as such.
+        if (auto guasto = file.guasto())
+            return std::move(*guasto);
+        return resa;
     }
-    switch (resa) {
-    case Resa::fatta:
-        break;
-    case Resa::fallita:
-    case Resa::annullata:
-    case Resa::rifiutata:
-        errori << testo(testi::paginanondisegnata).arg(opzioni.percorso).arg(opzioni.risoluzione).arg(opzioni.carta)
-               << Qt::endl;
-        return 1;
-    case Resa::memoria:
-        errori << testo(testi::memoriainsufficiente)
-                      .arg(opzioni.percorso)
-                      .arg(valori.pixel.width())
-                      .arg(valori.pixel.height())
-               << Qt::endl;
-        return 1;
-    case Resa::nonfinita:
-        errori << testo(testi::coordinatanonfinita).arg(opzioni.percorso) << Qt::endl;
-        return 1;
-    }
-
-    const EsitoFile scritto = file.concludi();
-    if (!scritto.riuscito()) {
-        segnalaesito(utente, scritto, true);
-        return 1;
-    }
-    return 0;
+    return file.concludi();
 }
 
 std::chrono::year_month_day dataoggi()

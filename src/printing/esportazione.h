@@ -4,7 +4,6 @@
 // `--export`.
 
 #include <QString>
-#include <QTextStream>
 #include <chrono>
 
 #include "drawing/passo.h"
@@ -41,16 +40,6 @@ struct OpzioniEsportazione {
     OpzioniFoglio foglio{};               // the scale check, halos behind the texts
 };
 
-// How a paper pass on a device ended. Anything but `fatta` is a page to discard.
-enum class Resa {
-    fatta,
-    fallita,    // the painter could not open or close the device
-    nonfinita,  // a primitive was left out for a coordinate that was not finite
-    memoria,    // the device could not be allocated
-    annullata,  // cancelled at a check point
-    rifiutata,  // another pass was running: nothing was drawn
-};
-
 // What one paper pass draws, and how. The references must outlive the pass.
 struct PassoCarta {
     const Impostazioni& imp;
@@ -61,13 +50,17 @@ struct PassoCarta {
     Avanzamento* avanzamento = nullptr; // progress and check points, if anyone follows them
     bool smussato = false;              // antialiased lines and texts (raster images)
     OpzioniFoglio foglio{};
-    Risultato* risultato = nullptr;     // receives the dial's layout, when given
 };
 
 // Runs the paper pass on a device, a page of `passo.valori`: the dial, with
 // its progress and check points, then the notes. Printing and every export
-// share it.
-Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
+// share it. Anything but `fatto` is a page to discard: `errore` when the
+// painter could not open or close the device (no message: the caller knows
+// what the page was for), `annullato` when cancelled at a check point,
+// `occupato` when another pass was running. Beside it the dial's layout,
+// with the primitives left out for a coordinate that was not finite, which
+// spoil a page as well.
+Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
 
 // Today's date where the user is (the local date, as the windows and the
 // notes show it), for the year cycle when no date is given.
@@ -78,15 +71,17 @@ std::chrono::year_month_day dataoggi();
 // pass drawn on its printable area. With the page and resolution a printer
 // reports, the device is the one that printer would paint on, so the dial
 // keeps its true scale when the file is printed there.
-Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-               const PassoCarta& passo);
+Con<Risultato> stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
+                         const PassoCarta& passo);
 
-// Runs the data check (messages and questions through `utente`), then the
-// paper pass with its notes block, and writes the file atomically. Returns
-// the process exit status: 0 written, 1 the output could not be drawn or
-// written (the old file, if any, is untouched), 2 bad options, an image over
-// `immaginemassima`, or refused by a check.
-int esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore& utente,
-            QTextStream& errori);
+// Runs the data check (its questions through `utente`, and its stop shown
+// there at once), then the paper pass with its notes block, and writes the
+// file atomically. The outcome: `fatto` written; `rifiutato` bad options or
+// an image over `immaginemassima`; `fermato` refused by a check (the user has
+// been told why, its message only names the file); `errore`, `annullato` or
+// `occupato` the output could not be drawn or written (the old file, if any,
+// is untouched). The export's own messages carry no title, the file's carry
+// Save.
+Esito esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocutore& utente);
 
 }  // namespace tavo

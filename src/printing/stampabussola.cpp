@@ -5,14 +5,15 @@
 
 namespace tavo {
 
-Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
-                        std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento)
+Con<Risultato> stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+                             std::chrono::year_month_day data, Interlocutore& utente, Avanzamento* avanzamento)
 {
     Pagina carta = pagina;
     carta.superficie = Superficie::carta;
-    const Risultato bussola = disegnabussola(pittore, imp, luogo, carta, data, avanzamento);
-    if (!bussola.completato)
-        return bussola;
+    const auto disegnata = disegnabussola(pittore, imp, luogo, carta, data, avanzamento);
+    if (!disegnata.esito)
+        return disegnata;
+    const Risultato& bussola = disegnata.valore;
     if (avanzamento)
         avanzamento->strato(Strato::note, 0);
     const QRectF note = stampalegenda(pittore, imp, componilegenda(imp, data), carta, bussola, utente);
@@ -20,9 +21,9 @@ Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo&
         if (avanzamento)
             avanzamento->strato(Strato::barrascala, 0);
         if (!disegnabarrascala(pittore, imp, carta, bussola, note, luogo.latitudine >= 0))
-            utente.avvisa(testo(245), testo(testi::barrasenzaposto), Icona::esclamazione);
+            presenta(utente, {.titolo = 245, .messaggio = testi::barrasenzaposto, .icona = Icona::esclamazione});
     }
-    return bussola;
+    return disegnata;
 }
 
 }  // namespace tavo

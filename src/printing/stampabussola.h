@@ -15,9 +15,9 @@ namespace tavo {
 
 // The whole paper pass on one page: the dial at the place `luogo` (with
 // progress and cancel through `avanzamento`), then the notes dated `data`.
-// When the result is not completed (cancelled), nothing was drawn after the
-// cancel point and the caller discards the page.
-Risultato stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+// Unless the outcome is done, nothing was drawn after the cancel point and
+// the caller discards the page.
+Con<Risultato> stampabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
                         std::chrono::year_month_day data, Interlocutore& utente,
                         Avanzamento* avanzamento = nullptr);
 

@@ -32,6 +32,8 @@ inline constexpr int cartellamancante = 1002;
 inline constexpr int troppogrande = 1003;
 inline constexpr int lunghezzaerrata = 1004;
 inline constexpr int erroresconosciuto = 1005;
+// A file's path over the reason it could not be read or written.
+inline constexpr int percorsomotivo = 1006;
 // The command line's own messages.
 inline constexpr int tipouscita = 1010;
 inline constexpr int cartasconosciuta = 1011;
@@ -71,7 +73,8 @@ inline constexpr int lavorofallito = 1067;
 inline constexpr int lavoroinattesa = 1068;
 inline constexpr int motivoignoto = 1069;
 inline constexpr int pdfnonscritto = 1070;
-// Lines of a file that were read but could not be taken.
+// Lines of a file that were read but could not be taken: the file, then the
+// lines, one a line.
 inline constexpr int righescartate = 1040;
 // The scale check of the paper pass.
 inline constexpr int centomillimetri = 1080;

@@ -22,11 +22,6 @@ double gradi(const Impostazioni& imp, NomeCampo nome)
     return imp.numero({nome, 0}) + imp.numero({nome, 1}) / 60.0 + imp.numero({nome, 2}) / 3600.0;
 }
 
-QString messaggio(int reperto, int seguito)
-{
-    return testo(reperto) + QStringLiteral("\r\n") + testo(seguito);
-}
-
 }  // namespace
 
 double fusodariga(const QString& riga)
@@ -52,7 +47,7 @@ Luogo calcolavaloriluogo(const Impostazioni& imp)
     return l;
 }
 
-Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
+Esito controllacoordinate(Impostazioni& imp)
 {
     // An empty box counts as 0; writing it through the setter marks the
     // settings changed, as if the user had typed it.
@@ -81,14 +76,17 @@ Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente)
     };
     for (const auto& c : controlli) {
         // Below 0 is as wrong as above the largest value.
-        if (c.valore > c.massimo || c.valore < 0) {
-            utente.beep();
-            const QString titolo = testo(c.titolo);
-            utente.avvisa(c.maiuscolo ? titolo.toUpper() : titolo, testo(c.messaggio), Icona::esclamazione);
-            return {false, 0, c.fuoco.id};
-        }
+        if (c.valore > c.massimo || c.valore < 0)
+            return {.stato = Esito::fermato,
+                    .titolo = c.titolo,
+                    .maiuscolo = c.maiuscolo,
+                    .messaggio = c.messaggio,
+                    .icona = Icona::esclamazione,
+                    .beep = true,
+                    .tab = 0,
+                    .fuoco = c.fuoco.id};
     }
-    return {true, -1, -1};
+    return {};
 }
 
 namespace {
@@ -97,15 +95,22 @@ namespace {
 Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& luogo, const Foglio& foglio)
 {
     // The window applies a stop's tab and focus from the outcome.
-    const auto ferma = [](int tab, int fuoco) -> Esito { return {false, tab, fuoco}; };
-    const auto avvisa = [&](int reperto, int tab, int fuoco) -> Esito {
-        utente.beep();
-        utente.avvisa(testo(titolodati), messaggio(reperto, nonprocedo), Icona::esclamazione);
-        return ferma(tab, fuoco);
+    const auto ferma = [](int tab, int fuoco) -> Esito {
+        return {.stato = Esito::fermato, .tab = tab, .fuoco = fuoco};
+    };
+    const auto avvisa = [](int reperto, int tab, int fuoco) -> Esito {
+        return {.stato = Esito::fermato,
+                .titolo = titolodati,
+                .messaggio = reperto,
+                .seguito = nonprocedo,
+                .icona = Icona::esclamazione,
+                .beep = true,
+                .tab = tab,
+                .fuoco = fuoco};
     };
     const auto chiedi = [&](int reperto, int seguito) {
         utente.beep();
-        return utente.chiedi(testo(titolodati), messaggio(reperto, seguito));
+        return utente.chiedi(testo(titolodati), testo(reperto) + QStringLiteral("\r\n") + testo(seguito));
     };
     const auto id = [](const char* nome, int indice = -1) { return Impostazioni::id(nome, indice); };
 
@@ -192,21 +197,19 @@ Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& l
     if (((minuti > 0 && oraf == ore) || (oraf != 0 && oraf < ore)) && !chiedi(281, proseguo))
         return ferma(2, fuocomesi);
 
-    return {true, -1, -1};
+    return {};
 }
 
 }  // namespace
 
-Esito controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio)
+Con<Luogo> controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio)
 {
-    if (Esito e = controllacoordinate(imp, utente); !e)
-        return e;
+    if (Esito e = controllacoordinate(imp); !e)
+        return {std::move(e)};
     // The place goes out with every outcome past the coordinates, so that a
     // stop further on still reports the current place.
     const Luogo luogo = calcolavaloriluogo(imp);
-    Esito e = controllacoerenza(imp, utente, luogo, foglio);
-    e.luogo = luogo;
-    return e;
+    return {controllacoerenza(imp, utente, luogo, foglio), luogo};
 }
 
 }  // namespace tavo

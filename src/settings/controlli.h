@@ -1,24 +1,17 @@
 #pragma once
 // Checks run before drawing or printing.
 
+#include "settings/esito.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 #include "solar/sole.h"
 
 namespace tavo {
 
-// Outcome of a check: passed or not; on a stop, the tab of the parameter
-// window to show and the field to focus (-1 for none). It is the only report
-// of the tab: the window applies it.
-struct [[nodiscard]] Esito {
-    bool superato = false;
-    int tab = -1;
-    int fuoco = -1;  // field id (Impostazioni::id), -1 when none
-    // The place values the data check derived, once the coordinates passed
-    // (even when a later check stopped); the drawing pass takes them from here.
-    Luogo luogo{};
-    explicit operator bool() const { return superato; }
-};
+// A check asks its questions through the `Interlocutore` as it goes; a stop
+// comes back as an outcome `fermato`, with the message to show (none when a
+// question was answered No), the tab of the parameter window to show and the
+// field to focus. It is the only report of the tab: the window applies it.
 
 // The sheet the margins are checked against: the printable width and height
 // in whole millimetres.
@@ -31,12 +24,13 @@ struct Foglio {
 Foglio fogliocampi(const Impostazioni& imp);
 
 // Coordinate fields: empty ones become "0", then range checks.
-[[nodiscard]] Esito controllacoordinate(Impostazioni& imp, Interlocutore& utente);
+Esito controllacoordinate(Impostazioni& imp);
 
-// Everything before a drawing or a print: the coordinates, the place values
-// (returned in the outcome as soon as the coordinates pass), then the
-// consistency checks, the margins against `foglio`.
-[[nodiscard]] Esito controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio);
+// Everything before a drawing or a print: the coordinates, the place values,
+// then the consistency checks, the margins against `foglio`. Beside the
+// outcome, the place values, set as soon as the coordinates pass (even when
+// a later check stops): the drawing pass takes them from there.
+Con<Luogo> controlladati(Impostazioni& imp, Interlocutore& utente, const Foglio& foglio);
 
 // Place values of the current fields: latitude (degrees, positive north),
 // longitude (degrees, positive east) and time zone (hours, positive east).

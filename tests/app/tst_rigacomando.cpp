@@ -70,9 +70,8 @@ class TestRigaComando : public QObject {
     QByteArray scritto(Impostazioni& imp, int numerolingua, const QString& nome)
     {
         impostalingua(numerolingua);
-        InterlocutoreRegistrato utente;
         const QString p = percorso(nome);
-        if (!scrivifile(imp, p, utente).riuscito())
+        if (!scrivifile(imp, p).riuscito())
             return {};
         return leggi(p);
     }

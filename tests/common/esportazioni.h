@@ -10,13 +10,15 @@
 #include <chrono>
 
 #include "printing/esportazione.h"
+#include "settings/esito.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
 struct Esportazione {
-    int stato = -1;
-    QString errori;
-    QStringList messaggi;
+    tavo::Esito esito;
+    int stato = -1;         // the command line's exit status
+    QString errori;         // the command line's line for the outcome
+    QStringList messaggi;   // what was told on the way through the dialogs
 };
 
 inline Esportazione esportaavvio(const tavo::OpzioniEsportazione& opzioni,
@@ -29,7 +31,8 @@ inline Esportazione esportaavvio(const tavo::OpzioniEsportazione& opzioni,
     tavo::InterlocutoreRegistrato utente;
     Esportazione e;
     QTextStream errori(&e.errori);
-    e.stato = tavo::esporta(imp, opzioni, utente, errori);
+    e.esito = tavo::esporta(imp, opzioni, utente);
+    e.stato = tavo::rendiconto(e.esito, errori);
     errori.flush();
     e.messaggi = utente.testi();
     return e;

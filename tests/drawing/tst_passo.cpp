@@ -70,7 +70,7 @@ struct Prova {
         }
     }
 
-    Risultato disegna(Registratore& r, Avanzamento* a = nullptr)
+    Con<Risultato> disegna(Registratore& r, Avanzamento* a = nullptr)
     {
         QPainter p(&r);
         return disegnabussola(p, imp, luogo, pagina, oggi, a);
@@ -115,7 +115,7 @@ private slots:
         Prova prova(Superficie::carta);
         Registratore r = prova.dispositivo();
         Registro registro;
-        QVERIFY(prova.disegna(r, &registro).completato);
+        QVERIFY(prova.disegna(r, &registro).esito.riuscito());
         QStringList attese{"g0", "h", "p", "g20", "p", "g40", "p", "i0-13"};
         for (int i = 1; i <= 13; ++i) attese << QStringLiteral("s%1").arg(i) << "p";
         attese << "g60" << "s0" << "h" << "p" << "g70" << "p" << "g80" << "p" << "i0-13" << "s0" << "p";
@@ -148,7 +148,7 @@ private slots:
         registro.durante = [&] {
             if (registro.punti == punto) alpunto = r.motore.operazioni();
         };
-        QVERIFY(!prova.disegna(r, &registro).completato);
+        QCOMPARE(prova.disegna(r, &registro).esito.stato, Esito::annullato);
         QCOMPARE(registro.punti, punto);
         QCOMPARE(r.motore.operazioni(), alpunto);
         if (carta && punto == 1) QCOMPARE(alpunto, std::size_t(0));
@@ -166,22 +166,20 @@ private slots:
             if (registro.punti != 2) return;
             Registratore altro = prova.dispositivo();
             QPainter p(&altro);
-            const Risultato dentro = disegnabussola(p, prova.imp, prova.luogo, prova.pagina, oggi);
-            if (!dentro.completato && dentro.rifiutato) ++rifiutati;
+            const Esito dentro = disegnabussola(p, prova.imp, prova.luogo, prova.pagina, oggi).esito;
+            if (dentro.stato == Esito::occupato) ++rifiutati;
             QCOMPARE(altro.motore.operazioni(), std::size_t(0));
         };
-        const Risultato fuori = prova.disegna(r, &registro);
-        QVERIFY(fuori.completato && !fuori.rifiutato);
+        QCOMPARE(prova.disegna(r, &registro).esito.stato, Esito::fatto);
         QCOMPARE(rifiutati, 1);
         // A cancelled pass is no refused one.
         Registro annulla;
         annulla.annullaa = 1;
         Registratore annullata = prova.dispositivo();
-        const Risultato a = prova.disegna(annullata, &annulla);
-        QVERIFY(!a.completato && !a.rifiutato);
+        QCOMPARE(prova.disegna(annullata, &annulla).esito.stato, Esito::annullato);
         // And once it has ended, the next pass runs.
         Registratore dopo = prova.dispositivo();
-        QVERIFY(prova.disegna(dopo).completato);
+        QVERIFY(prova.disegna(dopo).esito.riuscito());
     }
 
     // On screen the window's events run after every date circle, the
@@ -194,8 +192,9 @@ private slots:
         prova.imp.impostacolore({"giornic", 1}, colorecerchi);
         Registratore r = prova.dispositivo();
         Registro registro;
-        const Risultato ris = prova.disegna(r, &registro);
-        QVERIFY(ris.completato);
+        const auto disegnata = prova.disegna(r, &registro);
+        QVERIFY(disegnata.esito.riuscito());
+        const Risultato& ris = disegnata.valore;
         const qsizetype inizio = registro.voci.lastIndexOf(QStringLiteral("i0-13"));
         const qsizetype fine = registro.voci.indexOf(QStringLiteral("g100"));
         QVERIFY(inizio > 0 && fine > inizio);
@@ -224,7 +223,7 @@ private slots:
         prova.imp.impostariga({"cuof", 1}, 3);
         Registratore r = prova.dispositivo();
         Registro registro;
-        QVERIFY(prova.disegna(r, &registro).completato);
+        QVERIFY(prova.disegna(r, &registro).esito.riuscito());
         QVERIFY(registro.voci.contains("i0-1"));
         QCOMPARE(testidi(r, colorenumeri), QStringList{"XII"});
         const std::size_t ore = lineedi(r, coloreore);
@@ -255,8 +254,9 @@ private slots:
         Prova prova(carta ? Superficie::carta : Superficie::schermo);
         prova.imp.impostacolore("colsfondo", colori::giallo);
         Registratore r = prova.dispositivo();
-        const Risultato ris = prova.disegna(r);
-        QVERIFY(ris.completato);
+        const auto disegnata = prova.disegna(r);
+        QVERIFY(disegnata.esito.riuscito());
+        const Risultato& ris = disegnata.valore;
         QCOMPARE(ris.margine[0], alto);
         QCOMPARE(ris.margine[3], sinistro);
         const auto& f = r.motore.riempimenti;
@@ -281,7 +281,7 @@ private slots:
             prova.imp.impostatesto("orai", QStringLiteral("22"));
             prova.imp.impostatesto("oraf", QStringLiteral("0"));
             Registratore r = prova.dispositivo();
-            QVERIFY(prova.disegna(r).completato);
+            QVERIFY(prova.disegna(r).esito.riuscito());
             segmenti[carta] = lineedi(r, coloreore);
         }
         QVERIFY(segmenti[1] > segmenti[0] + 100);
@@ -304,7 +304,7 @@ private slots:
         Prova prova;
         prova.imp.scegli({"posiz", posiz});
         Registratore r = prova.dispositivo();
-        const Risultato ris = prova.disegna(r);
+        const Risultato ris = prova.disegna(r).valore;
         QStringList attesi;
         for (int h = 6; h <= 18; ++h)
             for (int i = 0; i < volte; ++i) attesi << QString::fromLatin1(std::array{"VI", "VII", "VIII", "IX", "X",
@@ -333,7 +333,7 @@ private slots:
         prova.imp.impostariga({"cuof", 1}, 2);
         prova.imp.impostariga({"cuon", 1}, 1);
         Registratore r = prova.dispositivo();
-        QVERIFY(prova.disegna(r).completato);
+        QVERIFY(prova.disegna(r).esito.riuscito());
         const QStringList numeri = testidi(r, colorenumeri);
         QCOMPARE(numeri.count("30"), 12);
         QVERIFY(!numeri.contains("15") && !numeri.contains("45"));
@@ -360,7 +360,7 @@ private slots:
         prova.luogo = {latitudine, 12.33528, 1};
         prova.imp.scegli({"estensione", estensione});
         Registratore r = prova.dispositivo();
-        QVERIFY(prova.disegna(r).completato);
+        QVERIFY(prova.disegna(r).esito.riuscito());
         QString viste;
         for (const QString& t : testidi(r, colori::rosso))
             if (t == "N" || t == "S") viste += t;
@@ -372,8 +372,8 @@ private slots:
     {
         Prova prova;
         Registratore a = prova.dispositivo(), b = prova.dispositivo();
-        QVERIFY(prova.disegna(a).completato);
-        QVERIFY(prova.disegna(b).completato);
+        QVERIFY(prova.disegna(a).esito.riuscito());
+        QVERIFY(prova.disegna(b).esito.riuscito());
         QCOMPARE(a.motore.linee.size(), b.motore.linee.size());
         QCOMPARE(a.motore.testi.size(), b.motore.testi.size());
         for (std::size_t i = 0; i < a.motore.linee.size(); ++i)

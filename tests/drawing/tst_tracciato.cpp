@@ -215,9 +215,9 @@ Tracciato decodifica(const QByteArray& compressi)
 // read from the copy the benchmarks use.
 void caricapesante(Impostazioni& imp)
 {
-    QStringList righe;
-    QVERIFY(leggirighe(QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd"), righe).riuscito());
-    applicarighe(imp, righe);
+    const auto letto = leggirighe(QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd"));
+    QVERIFY(letto.esito.riuscito());
+    applicarighe(imp, letto.valore);
 }
 
 struct Caso {
@@ -297,9 +297,9 @@ private slots:
         preparacaso(nome, caso);
         Registratore r(int(caso.pagina.larghezza), int(caso.pagina.altezza), int(caso.pagina.dpiy));
         QPainter p(&r);
-        const Risultato ris = disegnabussola(p, caso.imp, caso.luogo, caso.pagina, oggi);
+        const Esito esito = disegnabussola(p, caso.imp, caso.luogo, caso.pagina, oggi).esito;
         p.end();
-        QVERIFY(ris.completato);
+        QVERIFY(esito.riuscito());
         const Tracciato visto = tracciato(r.motore);
 
         QFile file(percorsoriferimento(nome));
@@ -358,7 +358,7 @@ private slots:
             impostacalcolatori(calcolatori);
             auto r = std::make_unique<Registratore>(int(caso.pagina.larghezza), int(caso.pagina.altezza), 300);
             QPainter p(r.get());
-            disegnabussola(p, caso.imp, caso.luogo, caso.pagina, oggi);
+            (void)disegnabussola(p, caso.imp, caso.luogo, caso.pagina, oggi);
             return r;
         };
         const auto uno = registra(1);

@@ -486,7 +486,8 @@ private slots:
         QCOMPARE(p.imp.testo({"mar", 0}), QStringLiteral("150"));
         (void)p.imp.impostatesto({"dimp", 0}, QStringLiteral("190"));
         (void)p.imp.impostatesto({"dimp", 1}, QStringLiteral("277"));
-        const Esito e = controlladati(p.imp, p.utente, fogliocampi(p.imp));
+        const Esito e = controlladati(p.imp, p.utente, fogliocampi(p.imp)).esito;
+        presenta(p.utente, e);
         QVERIFY(!e);
         QCOMPARE(e.tab, 0);
         QCOMPARE(e.fuoco, Impostazioni::id("latitudine", 0));

@@ -58,6 +58,18 @@ auto conlimitefile(F azione)
     return risultato;
 }
 
+// An outcome shown as the windows show it, then handed back.
+Esito mostra(Esito esito, Interlocutore& utente)
+{
+    presenta(utente, esito);
+    return esito;
+}
+Con<Letto> mostra(Con<Letto> letto, Interlocutore& utente)
+{
+    presenta(utente, letto.esito);
+    return letto;
+}
+
 void scrivi(const QString& percorso, const QByteArray& dati)
 {
     QFile f(percorso);
@@ -168,9 +180,7 @@ private slots:
         caricaavvio(imp);
         InterlocutoreRegistrato utente;
         const QString p = percorso("avvio.nrd");
-        const EsitoFile esito = scrivifile(imp, p, utente);
-        QVERIFY(esito.riuscito());
-        QCOMPARE(esito.percorso, p);
+        QVERIFY(scrivifile(imp, p).riuscito());
         QVERIFY(!imp.modificato());
         const QByteArray atteso = crlf(
             "[TAVO.EXE 1.1]\n"
@@ -199,7 +209,7 @@ private slots:
         caricaavvio(imp);
         InterlocutoreRegistrato utente;
         const QString p = percorso("start.nrd");
-        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QVERIFY(scrivifile(imp, p).riuscito());
         QCOMPARE(leggi(p), crlf("[TAVO.EXE 1.1]\n"
                                 "ABC: english\n"
                                 "place= Venezia - San Marco\n"
@@ -328,15 +338,15 @@ private slots:
         cambiatutto(scritte);
         InterlocutoreRegistrato utente;
         const QString p = percorso("andata.nrd");
-        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        QVERIFY(scrivifile(scritte, p).riuscito());
         const QByteArray prima = leggi(p);
 
         Impostazioni lette;
         caricaavvio(lette);
         lette.segnamodificato();
-        const EsitoFile esito = leggifile(lette, p, utente);
+        const auto [esito, letto] = leggifile(lette, p, utente);
         QVERIFY(esito.riuscito());
-        QCOMPARE(esito.lingua, lingua);
+        QCOMPARE(letto.lingua, lingua);
         QVERIFY(!lette.modificato());
         confronta(scritte, lette);
         QCOMPARE(leggi(p), prima);  // same language: untouched on disk
@@ -411,19 +421,19 @@ private slots:
         cambiatutto(scritte);
         InterlocutoreRegistrato utente;
         const QString p = percorso("english.nrd");
-        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        QVERIFY(scrivifile(scritte, p).riuscito());
         const QByteArray inglese_ = leggi(p);
 
         impostalingua(italiano);
         Impostazioni lette;
-        QCOMPARE(leggifile(lette, p, utente).lingua, int(inglese));
+        QCOMPARE(leggifile(lette, p, utente).valore.lingua, int(inglese));
         confronta(scritte, lette);
         QVERIFY(leggi(p).startsWith("[TAVO.EXE 1.1]\r\nABC: italiano\r\nlocalit\xE0= "));
         QVERIFY(leggi(p).contains("\r\nposizione della legenda: destra\r\n"));
 
         impostalingua(inglese);
         Impostazioni ancora;
-        QVERIFY(leggifile(ancora, p, utente).riuscito());
+        QVERIFY(leggifile(ancora, p, utente).esito.riuscito());
         confronta(scritte, ancora);
         QCOMPARE(leggi(p), inglese_);
         QVERIFY(utente.voci.isEmpty());
@@ -440,12 +450,12 @@ private slots:
         cambiatutto(scritte);
         InterlocutoreRegistrato utente;
         const QString p = percorso("nonscrivibile.nrd");
-        QVERIFY(scrivifile(scritte, p, utente).riuscito());
+        QVERIFY(scrivifile(scritte, p).riuscito());
         const QByteArray inglese_ = leggi(p);
 
         impostalingua(italiano);
         Impostazioni lette;
-        const EsitoFile esito = conlimitefile([&] { return leggifile(lette, p, utente); });
+        const Esito esito = conlimitefile([&] { return leggifile(lette, p, utente).esito; });
         QVERIFY(esito.riuscito());
         confronta(scritte, lette);
         QVERIFY(!lette.modificato());
@@ -455,7 +465,7 @@ private slots:
 
         Impostazioni inmemoria;
         InterlocutoreRegistrato zitto;
-        QVERIFY(leggifile(inmemoria, p, zitto, Conversione::inmemoria).riuscito());
+        QVERIFY(leggifile(inmemoria, p, zitto, Conversione::inmemoria).esito.riuscito());
         confronta(scritte, inmemoria);
         QCOMPARE(leggi(p), inglese_);
         QVERIFY(zitto.voci.isEmpty());
@@ -544,18 +554,18 @@ private slots:
         imp.impostatesto("luogo", QStringLiteral("segnaposto"));
         InterlocutoreRegistrato utente;
 
-        const EsitoFile esito = leggifile(imp, p, utente);
+        const auto [esito, letto] = mostra(leggifile(imp, p, utente), utente);
         QCOMPARE(imp.testo("luogo"), luogo);
         if (lingua) {
             QVERIFY(esito.riuscito());
-            QCOMPARE(esito.lingua, lingua);
+            QCOMPARE(letto.lingua, lingua);
             QVERIFY(!imp.modificato());
             QVERIFY(utente.voci.isEmpty());
             if (lingua != corrente)
                 QVERIFY(leggi(p).startsWith("[TAVO.EXE 1.1]\r\nABC: english\r\nplace= "));
             return;
         }
-        QCOMPARE(esito.stato, EsitoFile::rifiutato);
+        QCOMPARE(esito.stato, Esito::rifiutato);
         QVERIFY(imp.modificato());
         QCOMPARE(leggi(p), contenuto);
         QCOMPARE(utente.voci.size(), 1);
@@ -575,12 +585,12 @@ private slots:
         scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: klingon\n"));
         impostalingua(nessunalingua);
         Impostazioni imp;
-        QCOMPARE(leggifile(imp, p, utente).stato, EsitoFile::rifiutato);
+        QCOMPARE(leggifile(imp, p, utente).esito.stato, Esito::rifiutato);
         QVERIFY(QFile::exists(p));
         QCOMPARE(lingua(), int(nessunalingua));
 
         scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\nplace= Roma\n"));
-        QVERIFY(leggifile(imp, p, utente).riuscito());
+        QVERIFY(leggifile(imp, p, utente).esito.riuscito());
         QCOMPARE(lingua(), int(inglese));
         QCOMPARE(imp.testo("luogo"), QStringLiteral("Roma"));
         QVERIFY(utente.voci.isEmpty());
@@ -689,7 +699,7 @@ private slots:
         scrivi(p, crlf("[TAVO.EXE 1.1]\nABC: english\n") + righe.replace("\n", "\r\n"));
         Impostazioni imp;
         InterlocutoreRegistrato utente;
-        const EsitoFile esito = leggifile(imp, p, utente);
+        const auto [esito, letto] = leggifile(imp, p, utente);
         QVERIFY(esito.riuscito());
         const QByteArray n = campo.toLatin1();
         QCOMPARE(valorecampo(imp, Rif(Impostazioni::id(n.constData(), indice)).id), atteso);
@@ -697,9 +707,9 @@ private slots:
         QVERIFY(utente.voci.isEmpty());
         if (scartata) {
             // The last line of the fixture is the refused one, as it stands.
-            QCOMPARE(esito.scartate, decodificarighe(righe.split('\n').last()));
+            QCOMPARE(letto.scartate, decodificarighe(righe.split('\n').last()));
         } else {
-            QVERIFY2(esito.scartate.isEmpty(), qPrintable(esito.scartate.join('|')));
+            QVERIFY2(letto.scartate.isEmpty(), qPrintable(letto.scartate.join('|')));
         }
     }
 
@@ -713,10 +723,10 @@ private slots:
                        "goniometer: sundial\n"));
         Impostazioni imp;
         InterlocutoreRegistrato utente;
-        const EsitoFile esito = leggifile(imp, p, utente);
-        QCOMPARE(esito.scartate, (QStringList{"goniometer: sundial", "backcolour= -5"}));
+        const QStringList scartate = leggifile(imp, p, utente).valore.scartate;
+        QCOMPARE(scartate, (QStringList{"goniometer: sundial", "backcolour= -5"}));
         QCOMPARE(imp.testo("luogo"), QStringLiteral("Roma"));
-        segnalascartate(utente, esito);
+        presenta(utente, avvisoscartate(p, scartate));
         QCOMPARE(utente.voci.size(), 1);
         QCOMPARE(utente.voci[0].titolo, QStringLiteral("DATA CHECKING"));
         QCOMPARE(utente.voci[0].testo, "Some lines of file " + QDir::toNativeSeparators(p)
@@ -748,7 +758,7 @@ private slots:
         QVERIFY(imp.impostatesto({"longitudine", 2}, QStringLiteral("7")));  // "07" is written as 7
         InterlocutoreRegistrato utente;
         const QString p = percorso("codifica.nrd");
-        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QVERIFY(scrivifile(imp, p).riuscito());
         const QByteArray dati = leggi(p);
         QCOMPARE(dati.startsWith("\xEF\xBB\xBF"), utf8);
         QVERIFY(dati.contains("= " + byte + "\r\n"));
@@ -758,7 +768,7 @@ private slots:
                                    : QByteArray("(min. 90\xB0")));
 
         Impostazioni lette;
-        QVERIFY(leggifile(lette, p, utente).riuscito());
+        QVERIFY(leggifile(lette, p, utente).esito.riuscito());
         QCOMPARE(lette.testo("luogo"), luogo);
         confronta(imp, lette);
     }
@@ -788,7 +798,7 @@ private slots:
         caricaavvio(imp);
         InterlocutoreRegistrato utente;
         const QString p = percorso("editor.nrd");
-        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QVERIFY(scrivifile(imp, p).riuscito());
         QByteArray dati = leggi(p);
         dati.replace("localit\xE0= Venezia - San Marco\r\n", "localit\xE0= " + byte + "\r\n");
         if (!identico)  // an editor writes the whole file in UTF-8
@@ -796,14 +806,14 @@ private slots:
         scrivi(p, dati);
 
         Impostazioni lette;
-        QVERIFY(leggifile(lette, p, utente).riuscito());
+        QVERIFY(leggifile(lette, p, utente).esito.riuscito());
         QCOMPARE(lette.testo("luogo"), luogo);
         const QString copia = percorso("copia.nrd");
-        QVERIFY(scrivifile(lette, copia, utente).riuscito());
+        QVERIFY(scrivifile(lette, copia).riuscito());
         if (identico)
             QCOMPARE(leggi(copia), dati);
         Impostazioni ancora;
-        QVERIFY(leggifile(ancora, copia, utente).riuscito());
+        QVERIFY(leggifile(ancora, copia, utente).esito.riuscito());
         confronta(lette, ancora);
         QVERIFY(utente.voci.isEmpty());
     }
@@ -854,13 +864,14 @@ private slots:
         cambiatutto(attese);
         imp.segnamodificato();
         InterlocutoreRegistrato utente;
-        EsitoFile esito;
+        Esito esito;
         if (preparazione == "limit") {
-            esito = conlimitefile([&] { return scrivifile(imp, p, utente); });
+            esito = conlimitefile([&] { return scrivifile(imp, p); });
         } else {
-            esito = scrittura ? scrivifile(imp, p, utente) : leggifile(imp, p, utente);
+            esito = scrittura ? scrivifile(imp, p) : leggifile(imp, p, utente).esito;
         }
-        QCOMPARE(esito.stato, EsitoFile::errore);
+        presenta(utente, esito);
+        QCOMPARE(esito.stato, Esito::errore);
         QCOMPARE(utente.testi(), QStringList{QDir::toNativeSeparators(p) + '\n' + (motivo ? testo(motivo) : sistema)});
         QVERIFY(imp.modificato());
         confronta(attese, imp);
@@ -876,13 +887,14 @@ private slots:
         imp.segnamodificato();
         InterlocutoreRegistrato utente;
         const QString p = percorso("manca/x.nrd");
-        const EsitoFile esito = scrivifile(imp, p, utente);
-        QCOMPARE(esito.stato, EsitoFile::errore);
-        QVERIFY(!esito.motivo.isEmpty());
+        const Esito esito = mostra(scrivifile(imp, p), utente);
+        QCOMPARE(esito.stato, Esito::errore);
+        QVERIFY(!motivofile(esito).isEmpty());
         QVERIFY(imp.modificato());
         QVERIFY(!QFile::exists(p));
         QCOMPARE(utente.voci.size(), 1);
-        QCOMPARE(utente.voci[0].testo, QDir::toNativeSeparators(p) + '\n' + esito.motivo);
+        QCOMPARE(utente.voci[0].titolo, QStringLiteral("Salva"));
+        QCOMPARE(utente.voci[0].testo, QDir::toNativeSeparators(p) + '\n' + motivofile(esito));
     }
 
     void cartellasolalettura()
@@ -900,10 +912,10 @@ private slots:
         // as nobody, for the time of the call.
         const bool root = geteuid() == 0;
         QVERIFY(!root || seteuid(65534) == 0);
-        const EsitoFile esito = scrivifile(imp, p, utente);
+        const Esito esito = mostra(scrivifile(imp, p), utente);
         QVERIFY(!root || seteuid(0) == 0);
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(esito.stato, EsitoFile::errore);
+        QCOMPARE(esito.stato, Esito::errore);
         QVERIFY(imp.modificato());
         QCOMPARE(leggi(p), QByteArray("vecchio"));
         QCOMPARE(utente.voci.size(), 1);
@@ -916,13 +928,14 @@ private slots:
         imp.impostatesto("luogo", QStringLiteral("segnaposto"));
         InterlocutoreRegistrato utente;
         const QString p = percorso("sparito.nrd");
-        const EsitoFile esito = leggifile(imp, p, utente);
-        QCOMPARE(esito.stato, EsitoFile::errore);
+        const Esito esito = mostra(leggifile(imp, p, utente), utente).esito;
+        QCOMPARE(esito.stato, Esito::errore);
         QCOMPARE(imp.testo("luogo"), QStringLiteral("segnaposto"));
         QVERIFY(imp.modificato());
         QCOMPARE(utente.voci.size(), 1);
+        QCOMPARE(utente.voci[0].titolo, QStringLiteral("Apri"));
         QVERIFY(utente.voci[0].testo.startsWith(QDir::toNativeSeparators(p) + '\n'));
-        QVERIFY(!esito.motivo.isEmpty());
+        QVERIFY(!motivofile(esito).isEmpty());
     }
 
     // Too large to be ours: refused unread, however it is made.
@@ -942,12 +955,12 @@ private slots:
         Impostazioni imp;
         caricaavvio(imp);
         InterlocutoreRegistrato utente;
-        const EsitoFile esito = leggifile(imp, p, utente);
+        const Esito esito = mostra(leggifile(imp, p, utente), utente).esito;
         QVERIFY(!esito.riuscito());
         QVERIFY(imp.modificato());
         // Over the size limit it is told as too large, not as a foreign file.
         if (contenuto.size() > dimensionemassima) {
-            QCOMPARE(esito.motivo, testo(testi::troppogrande));
+            QCOMPARE(motivofile(esito), testo(testi::troppogrande));
             QCOMPARE(utente.testi(), QStringList{QDir::toNativeSeparators(p) + '\n' + testo(testi::troppogrande)});
         }
         QFile::remove(p);
@@ -963,12 +976,12 @@ private slots:
         QFile::remove(p);
         impostalingua(inglese);
         InterlocutoreRegistrato utente;
-        QVERIFY(aggiornapredefiniti(p, utente).riuscito());
+        QVERIFY(aggiornapredefiniti(p).riuscito());
         QCOMPARE(leggi(p), QByteArray("[TAVO.EXE 1.1]\r\nABC: english\r\n"));
 
         Impostazioni lette, avvio;
         caricaavvio(avvio);
-        QVERIFY(leggifile(lette, p, utente).riuscito());
+        QVERIFY(leggifile(lette, p, utente).esito.riuscito());
         confronta(avvio, lette);
         QFile::remove(p);
     }
@@ -981,16 +994,16 @@ private slots:
         Impostazioni imp;
         cambiatutto(imp);
         InterlocutoreRegistrato utente;
-        QVERIFY(scrivifile(imp, p, utente).riuscito());
+        QVERIFY(scrivifile(imp, p).riuscito());
         impostalingua(inglese);
-        QVERIFY(aggiornapredefiniti(p, utente).riuscito());
+        QVERIFY(aggiornapredefiniti(p).riuscito());
         const QString inglese_ = percorso("inglese.ini");
-        QVERIFY(scrivifile(imp, inglese_, utente).riuscito());
+        QVERIFY(scrivifile(imp, inglese_).riuscito());
         QCOMPARE(leggi(p), leggi(inglese_));
 
         impostalingua(nessunalingua);
         Impostazioni lette;
-        QCOMPARE(leggifile(lette, p, utente).lingua, int(inglese));
+        QCOMPARE(leggifile(lette, p, utente).valore.lingua, int(inglese));
         confronta(imp, lette);
         QVERIFY(utente.voci.isEmpty());
         QFile::remove(p);
@@ -1001,7 +1014,7 @@ private slots:
         const QString p = percorso("vecchio.ini");
         scrivi(p, crlf("file dati: TAVO.EXE 1.0\n  localit\xE0= Roma  \n\nnota\nABC: x\nABC: y\n"));
         InterlocutoreRegistrato utente;
-        QVERIFY(aggiornapredefiniti(p, utente).riuscito());
+        QVERIFY(aggiornapredefiniti(p).riuscito());
         QCOMPARE(leggi(p), crlf("[TAVO.EXE 1.1]\nABC: italiano\nlocalit\xE0= Roma\n\nnota\nABC: y\n"));
     }
 };

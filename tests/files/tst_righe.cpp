@@ -113,11 +113,11 @@ private slots:
         QVERIFY(!QFile(cartella.filePath(QStringLiteral("manca"))).open(QIODevice::ReadOnly));  // errno: ENOENT
         const auto guasto = file.guasto();
         QVERIFY(guasto);
-        QCOMPARE(guasto->motivo, QStringLiteral("File too large"));
+        QCOMPARE(motivofile(*guasto), QStringLiteral("File too large"));
         QCOMPARE(file.dispositivo().write("more"), qint64(-1));  // nothing goes in after a hole
-        const EsitoFile esito = file.concludi();
-        QCOMPARE(esito.stato, EsitoFile::errore);
-        QCOMPARE(esito.motivo, QStringLiteral("File too large"));
+        const Esito esito = file.concludi();
+        QCOMPARE(esito.stato, Esito::errore);
+        QCOMPARE(motivofile(esito), QStringLiteral("File too large"));
         QCOMPARE(leggi(percorso), QByteArray("old"));
         QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pagina.svg"});
 #else
@@ -130,11 +130,11 @@ private slots:
     {
         QTemporaryDir cartella;
         ScritturaSicura cartellaintera(cartella.path());
-        const EsitoFile e = cartellaintera.apri();
-        QCOMPARE(e.stato, EsitoFile::errore);
-        QCOMPARE(e.motivo, testo(testi::nonordinario));
+        const Esito e = cartellaintera.apri();
+        QCOMPARE(e.stato, Esito::errore);
+        QCOMPARE(motivofile(e), testo(testi::nonordinario));
         ScritturaSicura senzacartella(cartella.filePath(QStringLiteral("manca/pagina.png")));
-        QCOMPARE(senzacartella.apri().motivo, testo(testi::cartellamancante));
+        QCOMPARE(motivofile(senzacartella.apri()), testo(testi::cartellamancante));
     }
 
     // Each line is decoded on its own: UTF-8 when it is valid UTF-8 with a

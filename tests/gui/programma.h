@@ -75,7 +75,7 @@ inline void caricapesante(tavo::Impostazioni& imp, tavo::Interlocutore& utente)
 {
     QVERIFY(tavo::leggifile(imp, QStringLiteral(TAVO_SORGENTI "/bench/worst-case.nrd"), utente,
                             tavo::Conversione::inmemoria)
-                .riuscito());
+                .esito.riuscito());
 }
 #endif
 

@@ -263,13 +263,14 @@ private slots:
         Risultato atteso;
         {
             const ValoriPagina v = leggistampante(stampante, p.imp);
-            const Esito controllo = controlladati(p.imp, p.utente, fogliopagina(v));
-            QVERIFY(controllo.superato);
+            const auto controllo = controlladati(p.imp, p.utente, fogliopagina(v));
+            QVERIFY(controllo.esito);
             Registratore r(stampante.width(), stampante.height(), stampante.resolution());
             QPainter pittore(&r);
-            atteso = stampabussola(pittore, p.imp, controllo.luogo, paginacarta(v), std::chrono::year{2001} / 1 / 1,
-                                   p.utente);
-            QVERIFY(atteso.completato);
+            const auto pagina = stampabussola(pittore, p.imp, controllo.valore, paginacarta(v),
+                                              std::chrono::year{2001} / 1 / 1, p.utente);
+            QVERIFY(pagina.esito);
+            atteso = pagina.valore;
         }
         const double mmpixel = 25.4 / stampante.resolution();
         const QRectF area = stampante.pageLayout().paintRect(QPageLayout::Millimeter);

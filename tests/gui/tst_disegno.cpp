@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -173,6 +174,52 @@ private slots:
         p->chiudidisegno();
         apri();
         QVERIFY(!p->azionedisegno("azbarrascala")->isChecked());
+    }
+
+    // What an export from the window tells: a check that stops it speaks
+    // once, in its own words; the export's own failures come under the
+    // Export title, a file that cannot be written under Save.
+    void esportamessaggi_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fermo");        // settings the check stops
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("inizio");    // the message begins so
+        QTest::addColumn<Icona>("icona");
+        QTest::newRow("check stop") << u"fermo.pdf"_qs << true << u"DATA CHECKING"_qs
+                                    << u"The inner circle should be at least 10% less"_qs << Icona::esclamazione;
+        QTest::newRow("unknown type") << u"quadro.jpg"_qs << false << u"Export"_qs << u"%1: unknown output type"_qs
+                                      << Icona::stop;
+        QTest::newRow("a folder") << u"cartella.svg"_qs << false << u"Save"_qs << u"%1\n"_qs << Icona::stop;
+    }
+    void esportamessaggi()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, fermo);
+        QFETCH(QString, titolo);
+        QFETCH(QString, inizio);
+        QFETCH(Icona, icona);
+        apri();
+        const QString percorso = cartella.filePath(file);
+        if (file == u"cartella.svg"_qs)
+            QVERIFY(QDir().mkpath(percorso));
+        if (fermo)
+            (void)p->imp.impostatesto("circint", u"86"_qs);
+        p->utente.voci.clear();
+        p->utente.file << percorso;
+        p->azionedisegno("azesporta")->trigger();
+        QStringList avvisi;
+        for (const auto& v : p->utente.voci)
+            if (v.tipo == InterlocutoreRegistrato::Voce::avviso)
+                avvisi << v.titolo + u": "_qs + v.testo;
+        QCOMPARE(avvisi.size(), 1);
+        QVERIFY2(avvisi.front().startsWith(titolo + u": "_qs + inizio.arg(QDir::toNativeSeparators(percorso))),
+                 qPrintable(avvisi.front()));
+        const auto avviso = std::find_if(p->utente.voci.begin(), p->utente.voci.end(), [](const auto& v) {
+            return v.tipo == InterlocutoreRegistrato::Voce::avviso;
+        });
+        QCOMPARE(avviso->icona, icona);
+        QVERIFY(!QFileInfo(percorso).isFile());
     }
 
     // Free proportions follow the window both ways; the printable area's

@@ -391,7 +391,7 @@ private slots:
 
         p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
         const QString lontano = cartella.filePath(QStringLiteral("lontano.nrd"));
-        QVERIFY(scrivifile(p->imp, lontano, p->utente).riuscito());
+        QVERIFY(scrivifile(p->imp, lontano).riuscito());
         p->azione("azcaricaavvio")->trigger();
         QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("45"));
         QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(new)"));
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&p->finestra));
         p->bus()->schedario()->setCurrentIndex(4);
         const int mar = Impostazioni::id("mar", 2);
-        p->bus()->mostraesito({false, 3, mar});
+        p->bus()->mostraesito({.stato = Esito::fermato, .tab = 3, .fuoco = mar});
         QCOMPARE(p->bus()->schedario()->currentIndex(), 3);
         QCOMPARE(QApplication::focusWidget(), p->bus()->controllo(mar));
     }

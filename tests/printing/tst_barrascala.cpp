@@ -29,6 +29,7 @@ constexpr year_month_day oggi = 2001y / 1 / 1;
 // The start values' paper pass on an A4 recording device.
 struct Carta {
     bool controllato = false;
+    Esito esito;
     Risultato risultato;
     QStringList messaggi;
 };
@@ -39,12 +40,14 @@ Carta passo(Registratore& dispositivo, int dpi, bool barra)
     const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
     InterlocutoreRegistrato utente;
     Carta c;
-    const Esito controllo = controlladati(imp, utente, fogliopagina(v));
-    c.controllato = controllo.superato;
+    const auto [controllo, luogo] = controlladati(imp, utente, fogliopagina(v));
+    c.controllato = controllo.riuscito();
     Pagina pagina = paginacarta(v);
     pagina.foglio.barrascala = barra;
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, imp, controllo.luogo, pagina, oggi, utente);
+    const auto r = stampabussola(pittore, imp, luogo, pagina, oggi, utente);
+    c.esito = r.esito;
+    c.risultato = r.valore;
     c.messaggi = utente.testi();
     return c;
 }
@@ -147,7 +150,7 @@ private slots:
 
         Registratore con(v.pixel.width(), v.pixel.height(), dpi);
         const Carta c = passo(con, dpi, true);
-        QVERIFY(c.controllato && c.risultato.completato);
+        QVERIFY(c.controllato && c.esito.riuscito());
         QVERIFY2(c.messaggi.isEmpty(), qPrintable(c.messaggi.join(u'\n')));
         const auto& m = con.motore;
         QCOMPARE(m.testi.back().testo, u"100 mm"_qs);

@@ -66,9 +66,9 @@ struct Avvio {
         caricaavvio(imp);
         pagina = leggipagina(QPageSize(QPageSize::A4), false, dpi);
         InterlocutoreRegistrato utente;
-        const Esito e = controlladati(imp, utente, fogliopagina(pagina));
-        controllato = e.superato;
-        luogo = e.luogo;
+        const auto [e, l] = controlladati(imp, utente, fogliopagina(pagina));
+        controllato = e.riuscito();
+        luogo = l;
     }
 };
 
@@ -85,7 +85,7 @@ Impianto impianto()
     Registratore dispositivo(a.pagina.pixel.width(), a.pagina.pixel.height(), risoluzionevettori);
     QPainter pittore(&dispositivo);
     InterlocutoreRegistrato utente;
-    const Risultato r = stampabussola(pittore, a.imp, a.luogo, paginacarta(a.pagina), oggi, utente);
+    const Risultato r = stampabussola(pittore, a.imp, a.luogo, paginacarta(a.pagina), oggi, utente).valore;
     Impianto i;
     if (!a.controllato) return i;
     i.raggio = r.raggio;
@@ -152,7 +152,7 @@ private slots:
         Registratore dispositivo(avvio.pagina.pixel.width(), avvio.pagina.pixel.height(), risoluzionevettori);
         QPainter pittore(&dispositivo);
         InterlocutoreRegistrato utente;
-        stampabussola(pittore, avvio.imp, avvio.luogo, paginacarta(avvio.pagina), oggi, utente);
+        QVERIFY(stampabussola(pittore, avvio.imp, avvio.luogo, paginacarta(avvio.pagina), oggi, utente).esito);
         pittore.end();
         const QColor ore = qcolore(avvio.imp.colore({"cuoc", 0}));
         std::vector<int> attesi, trovati;

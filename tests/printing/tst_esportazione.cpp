@@ -32,9 +32,9 @@ struct Pronta {
     explicit Pronta(int dpi) : v(leggipagina(QPageSize(QPageSize::A4), false, dpi))
     {
         caricaavvio(imp);
-        const Esito e = controlladati(imp, utente, fogliopagina(v));
-        controllato = e.superato;
-        luogo = e.luogo;
+        const auto [e, l] = controlladati(imp, utente, fogliopagina(v));
+        controllato = e.riuscito();
+        luogo = l;
     }
     Registratore dispositivo() const { return Registratore(v.pixel.width(), v.pixel.height(), v.risoluzione); }
 };
@@ -43,6 +43,7 @@ struct Pronta {
 // after a passing data check.
 struct Carta {
     bool controllato = false;  // the data check passed and the pass ran
+    Esito esito;
     Risultato risultato;
     std::size_t testi = 0;
 };
@@ -55,7 +56,9 @@ Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
     c.controllato = true;
     Registratore dispositivo = p.dispositivo();
     QPainter pittore(&dispositivo);
-    c.risultato = stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
+    const auto r = stampabussola(pittore, p.imp, p.luogo, paginacarta(p.v), 2001y / 1 / 1, p.utente, avanzamento);
+    c.esito = r.esito;
+    c.risultato = r.valore;
     pittore.end();
     c.testi = dispositivo.motore.testi.size();
     return c;
@@ -109,9 +112,9 @@ private slots:
     // 15 mm margins at 240 dots per inch are 142 pixels on every side.
     void margini()
     {
-        const Risultato r = passocarta(240).risultato;
-        QVERIFY(r.completato);
-        for (double m : r.margine)
+        const Carta c = passocarta(240);
+        QVERIFY(c.esito.riuscito());
+        for (double m : c.risultato.margine)
             QCOMPARE(m, 142.0);
     }
 
@@ -123,7 +126,7 @@ private slots:
         } annulla;
         const Carta c = passocarta(240, &annulla);
         QVERIFY(c.controllato);
-        QVERIFY(!c.risultato.completato);
+        QCOMPARE(c.esito.stato, Esito::annullato);
         QCOMPARE(c.testi, std::size_t(0));
     }
 
@@ -151,11 +154,12 @@ private slots:
             c.avanzamento = a;
             return c;
         };
-        QCOMPARE(stampasudispositivo(primo, con(&annulla)), Resa::annullata);
-        Resa dentro = Resa::fatta;
-        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, passo); };
-        QCOMPARE(stampasudispositivo(primo, con(&rientra)), Resa::fatta);
-        QCOMPARE(dentro, Resa::rifiutata);
+        QCOMPARE(stampasudispositivo(primo, con(&annulla)).esito.stato, Esito::annullato);
+        Esito dentro;
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, passo).esito; };
+        QCOMPARE(stampasudispositivo(primo, con(&rientra)).esito.stato, Esito::fatto);
+        QCOMPARE(dentro.stato, Esito::occupato);
+        QCOMPARE(dentro.messaggio, testi::passoincorso);
         QCOMPARE(secondo.motore.operazioni(), std::size_t(0));
     }
 
@@ -315,9 +319,7 @@ private slots:
         QTemporaryDir cartella;
         OpzioniEsportazione o = opzioni(cartella.filePath(QStringLiteral("estremi.csv")));
         InterlocutoreRegistrato utente({}, true);
-        QString errori;
-        QTextStream flusso(&errori);
-        QCOMPARE(esporta(imp, o, utente, flusso), stato);
+        QCOMPARE(statouscita(esporta(imp, o, utente)), stato);
         if (stato != 0) {
             QVERIFY(!QFile::exists(o.percorso));
             return;
@@ -364,9 +366,7 @@ private slots:
         const QStringList prima = istantanea(imp);
 
         InterlocutoreRegistrato utente;
-        QString messaggi;
-        QTextStream errori(&messaggi);
-        QCOMPARE(esporta(imp, opzioni(cartella.filePath(u"dial."_qs + estensione), 100), utente, errori), 0);
+        QCOMPARE(statouscita(esporta(imp, opzioni(cartella.filePath(u"dial."_qs + estensione), 100), utente)), 0);
         QCOMPARE(istantanea(imp), prima);
     }
 
@@ -384,6 +384,10 @@ private slots:
         });
         QCOMPARE(e.stato, 2);
         QVERIFY(e.messaggi.value(0).startsWith(testo(269)));
+        // The check has told why: the windows add nothing, the command line
+        // ends with the line that names the file.
+        QVERIFY(e.esito.presentato);
+        QCOMPARE(e.errori, testo(testi::controllofermato).arg(percorso) + u'\n');
         QCOMPARE(leggi(percorso), QByteArray("old"));
     }
 
@@ -441,8 +445,9 @@ private slots:
         QVERIFY(qAbs(immagine.width() - 210 / 25.4 * 150) <= 1);
 
         // R of the same layout at another resolution, in millimetres.
-        const Risultato r = passocarta(300).risultato;
-        QVERIFY(r.completato);
+        const Carta c = passocarta(300);
+        QVERIFY(c.esito.riuscito());
+        const Risultato& r = c.risultato;
         const double raggiomm = r.raggio * 25.4 / 300;
 
         int sinistra = immagine.width(), destra = -1;

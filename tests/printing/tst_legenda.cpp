@@ -20,7 +20,6 @@ const Pagina pagina{Superficie::carta, larghezza, altezza, dpi, dpi};
 Risultato bussola(double altezzadial)
 {
     Risultato r;
-    r.completato = true;
     r.raggio = 1000;
     r.altezzadial = altezzadial;
     r.centro = QPointF(1240, 1300);

@@ -280,7 +280,10 @@ private slots:
         InterlocutoreRegistrato utente(si);
         QSignalSpy richieste(&imp, &Impostazioni::tabrichiesta);
 
-        const Esito e = dati ? controlladati(imp, utente, fogliocampi(imp)) : controllacoordinate(imp, utente);
+        const Esito e = dati ? controlladati(imp, utente, fogliocampi(imp)).esito : controllacoordinate(imp);
+        // The questions were asked on the way; the stop is shown as the
+        // windows show it.
+        presenta(utente, e);
 
         // Every message comes after its own beep, with the expected title,
         // icon or question, and text.
@@ -302,7 +305,7 @@ private slots:
             QCOMPARE(voce.testo, parti.join("\r\n"));
         }
 
-        QCOMPARE(e.superato, superato);
+        QCOMPARE(e.stato, superato ? Esito::fatto : Esito::fermato);
         QCOMPARE(bool(e), superato);
         QCOMPARE(e.tab, tab);
         QCOMPARE(e.fuoco, fuoco.isEmpty() ? -1 : campo(fuoco));
@@ -353,7 +356,7 @@ private slots:
         Impostazioni imp;
         prepara(imp, modifiche);
         InterlocutoreRegistrato utente;
-        const Luogo l = controlladati(imp, utente, fogliocampi(imp)).luogo;
+        const Luogo l = controlladati(imp, utente, fogliocampi(imp)).valore;
         const Luogo atteso = derivati ? Luogo{latitudine, longitudine, fuso} : Luogo{};
         QCOMPARE(l.latitudine, atteso.latitudine);
         QCOMPARE(l.longitudine, atteso.longitudine);
@@ -394,7 +397,9 @@ private slots:
         Impostazioni imp;
         prepara(imp, modifiche);
         InterlocutoreRegistrato utente;
-        QVERIFY(!controlladati(imp, utente, fogliocampi(imp)));
+        const Esito e = controlladati(imp, utente, fogliocampi(imp)).esito;
+        QVERIFY(!e);
+        presenta(utente, e);
         QCOMPARE(utente.voci.size(), 2);
         QCOMPARE(utente.voci[1].titolo, titolo);
         QCOMPARE(utente.voci[1].testo, messaggio);
