@@ -19,6 +19,27 @@
 
 namespace tavo {
 
+namespace {
+
+Pagina paginapasso(const PassoCarta& passo)
+{
+    Pagina pagina = paginacarta(passo.valori);
+    pagina.foglio = passo.foglio;
+    return pagina;
+}
+
+// What the result of a paper pass makes of its page.
+Resa resa(const Risultato& r)
+{
+    if (r.rifiutato)
+        return Resa::rifiutata;
+    if (!r.completato)
+        return Resa::annullata;
+    return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
+}
+
+}  // namespace
+
 Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
 {
     QPainter pittore;
@@ -26,19 +47,13 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
         return Resa::fallita;
     if (passo.smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    Pagina pagina = paginacarta(passo.valori);
-    pagina.foglio = passo.foglio;
-    const Risultato r = stampabussola(pittore, passo.imp, passo.luogo, pagina, passo.data, passo.utente,
+    const Risultato r = stampabussola(pittore, passo.imp, passo.luogo, paginapasso(passo), passo.data, passo.utente,
                                       passo.avanzamento);
     if (passo.risultato)
         *passo.risultato = r;
     if (!pittore.end())
         return Resa::fallita;
-    if (r.rifiutato)
-        return Resa::rifiutata;
-    if (!r.completato)
-        return Resa::annullata;
-    return r.scartati > 0 ? Resa::nonfinita : Resa::fatta;
+    return resa(r);
 }
 
 Resa stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
@@ -105,16 +120,14 @@ Resa rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const V
     }
     case Formato::dxf:
     case Formato::csv: {
-        // The pass paints on a device that keeps its vectors, and names its
-        // groups to it; both files come from what it kept.
-        DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
-        Risultato r;
-        passo.avanzamento = &vettoriale;
-        passo.risultato = &r;
-        const Resa resa = stampasudispositivo(vettoriale, passo);
-        if (resa != Resa::fatta)
-            return resa;
-        const Vettori v = vettoriale.vettori(r.centro);
+        // The pass draws on an output that keeps its vectors, in the groups
+        // it names; both files come from what it kept.
+        RaccoltaVettori raccolta(valori.risoluzione);
+        const Risultato r = stampabussola(raccolta, imp, luogo, paginapasso(passo), passo.data, utente,
+                                          passo.avanzamento);
+        if (const Resa esito = resa(r); esito != Resa::fatta)
+            return esito;
+        const Vettori v = raccolta.vettori(r.centro);
         const QByteArray dati =
             formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
         return uscita.write(dati) == dati.size() ? Resa::fatta : Resa::fallita;
