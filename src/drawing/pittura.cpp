@@ -9,7 +9,9 @@
 
 namespace tavo {
 
-QPen Pittura::qpenna(const Penna& penna)
+namespace {
+
+QPen qpenna(const Penna& penna)
 {
     static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
     const Qt::PenStyle motivo = motivi[int(penna.motivo)];
@@ -24,6 +26,8 @@ QPen Pittura::qpenna(const Penna& penna)
                ? QPen(penna.colore, penna.larghezza, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin)
                : QPen(penna.colore, penna.larghezza, motivo, Qt::FlatCap);
 }
+
+}  // namespace
 
 void Pittura::riempi(const QRectF& area, const QColor& colore) { pittore_.fillRect(area, colore); }
 

@@ -27,9 +27,6 @@ public:
     void scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore) override;
     QFontMetricsF metrica(const QFont& font) const override;
 
-    // The Qt pen of a pen.
-    static QPen qpenna(const Penna& penna);
-
 private:
     QPainter& pittore_;
 };

@@ -49,8 +49,6 @@ Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const Risultato r = stampabussola(pittore, passo.imp, passo.luogo, paginapasso(passo), passo.data, passo.utente,
                                       passo.avanzamento);
-    if (passo.risultato)
-        *passo.risultato = r;
     if (!pittore.end())
         return Resa::fallita;
     return resa(r);

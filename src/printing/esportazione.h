@@ -61,12 +61,12 @@ struct PassoCarta {
     Avanzamento* avanzamento = nullptr; // progress and check points, if anyone follows them
     bool smussato = false;              // antialiased lines and texts (raster images)
     OpzioniFoglio foglio{};
-    Risultato* risultato = nullptr;     // receives the dial's layout, when given
 };
 
 // Runs the paper pass on a device, a page of `passo.valori`: the dial, with
-// its progress and check points, then the notes. Printing and every export
-// share it.
+// its progress and check points, then the notes. Printing and every painted
+// export share it; the vector files run the same pass on an output of their
+// own.
 Resa stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
 
 // Today's date where the user is (the local date, as the windows and the
