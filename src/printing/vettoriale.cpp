@@ -83,7 +83,7 @@ void RaccoltaVettori::arco(QPointF centro, const Arco& arco, const Penna& penna)
     const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
     // An arc under a billionth of a degree is left out: the files write its
     // two ends as one angle, and a DXF arc from an angle to itself is a whole
-    // circle. (A painter draws nothing of it either.)
+    // circle.
     if (!(std::abs(ampiezza) >= 1e-9)) return;
     ArcoVettoriale a;
     static_cast<Appartenenza&>(a) = appartenenza(penna.colore);
