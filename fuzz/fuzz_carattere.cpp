@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "comune.h"
+#include "drawing/pittura.h"
 #include "drawing/primitive.h"
 
 using namespace tavo;
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione)
     foglio.setDotsPerMeterY(787);
     foglio.fill(Qt::white);
     QPainter pittore(&foglio);
-    Pennino pennino(pittore, QPointF(60, 60));
+    Pittura pittura(pittore);
+    Pennino pennino(pittura, QPointF(60, 60));
     pennino.impostacarattere(carattere, 0);
 
     // An hour number beyond the end of a vertical, a horizontal and a

@@ -1,6 +1,5 @@
 #include "drawing/passo.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "drawing/curve.h"
 #include "drawing/geometria.h"
 #include "drawing/lavori.h"
+#include "drawing/pittura.h"
 #include "drawing/primitive.h"
 #include "resources/testi.h"
 
@@ -119,7 +119,6 @@ public:
     void intervallo(int minimo, int massimo) { if (a_) a_->intervallopassi(minimo, massimo); }
     void passo(int v) { if (a_) a_->passo(v); }
     void nascondi() { if (a_) a_->nascondipassi(); }
-    void strato(Strato s, int chiave = 0) { if (a_) a_->strato(s, chiave); }
     // True when the pass must stop here.
     bool punto(bool schermo, bool carta) { return a_ && (carta_ ? carta : schermo) && a_->punto(); }
 
@@ -170,9 +169,9 @@ struct Curve {
 
 class Pass {
 public:
-    Pass(QPainter& pittore, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
+    Pass(Uscita& uscita, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
          Avanzamento* avanzamento)
-        : p_(pittore), v_(v), pagina_(pagina), oggi_(oggi), c_(avanzamento, pagina.superficie), penna_(pittore),
+        : u_(uscita), v_(v), pagina_(pagina), oggi_(oggi), c_(avanzamento, pagina.superficie), penna_(uscita),
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
     {
         if (carta_) penna_.impostapixelperpunto((pagina.dpix + pagina.dpiy) / 2 / 72);
@@ -192,7 +191,7 @@ private:
     bool cerchidata();
     void etichette();
 
-    QPainter& p_;
+    Uscita& u_;
     const Valori& v_;
     const Pagina& pagina_;
     std::chrono::year_month_day oggi_;
@@ -216,8 +215,8 @@ bool Pass::esegui(Risultato& r)
     calcolamargini(v_, pagina_, r.margine);
     const double alto = r.margine[0], basso = r.margine[1], destro = r.margine[2], sinistro = r.margine[3];
     const QRectF utile(sinistro, alto, pagina_.larghezza - destro - sinistro, pagina_.altezza - alto - basso);
-    if (!carta_) p_.fillRect(QRectF(0, 0, pagina_.larghezza, pagina_.altezza), Qt::white);
-    p_.fillRect(utile, qcolore(v_.sfondo));
+    if (!carta_) u_.riempi(QRectF(0, 0, pagina_.larghezza, pagina_.altezza), Qt::white);
+    u_.riempi(utile, qcolore(v_.sfondo));
     if (c_.punto(true, false)) return false;
 
     q_.luogo = v_.luogo;
@@ -257,7 +256,7 @@ bool Pass::esegui(Risultato& r)
 
 void Pass::lineanord()
 {
-    c_.strato(Strato::nord);
+    u_.strato(Strato::nord, 0);
     penna_.impostacarattere(v_.carnord, v_.colnord);
     const LettereNord lettere = letterenord(v_.tipogon, nord_);
     const auto linea = [this](double y2, int lettera) {
@@ -274,7 +273,7 @@ void Pass::lineanord()
 
 void Pass::scala()
 {
-    c_.strato(Strato::goniometro);
+    u_.strato(Strato::goniometro, 0);
     const double R = raggio_;
     const LettereNord laterali = letterelaterali(v_.tipogon);
     penna_.scrivitesto(testo(laterali.nord), {-R, 0}, {-0.98 * R, 0});
@@ -287,7 +286,7 @@ void Pass::scala()
     numeri.dimensione = dimensioneadatta(4, 0.01 * R, [&](int dimensione) {
         Carattere c = v_.carnord;
         c.dimensione = dimensione;
-        return QFontMetricsF(c.font(), p_.device()).height();
+        return u_.metrica(c.font()).height();
     });
     penna_.impostacarattere(numeri, v_.colnord);
 
@@ -353,7 +352,7 @@ bool Pass::lineeore()
         const bool principale = t % 60 == 0;
         const int colore = principale ? v_.cuoc[0] : v_.cuoc[1];
         const int stile = (principale ? v_.cuos[0] : v_.cuos[1]) + 4;
-        c_.strato(principale ? Strato::oreprincipali : Strato::oresecondarie, t);
+        u_.strato(principale ? Strato::oreprincipali : Strato::oresecondarie, t);
         const QString numero = penna_.testoora(t, !principale, v_.numeri);
         lavori_->attendi(std::size_t(fatte));
         CurvaOraria& curva = curve_.ore[std::size_t(fatte)];
@@ -377,7 +376,7 @@ bool Pass::curvediurne()
 {
     const int stile = v_.cuos[2] + 4;
     int generale = 60;
-    c_.strato(Strato::curvediurne);
+    u_.strato(Strato::curvediurne, 0);
     for (std::size_t j = 0; j < 2; ++j) {
         lavori_->attendi(curve_.ore.size() + j);
         const Tracce& t = curve_.diurne[j];
@@ -405,7 +404,7 @@ bool Pass::cerchidata()
                 lavori_->attendi(curve_.ore.size() + 2 + cerchio);
                 const int k = curve_.cerchi[cerchio].principale ? 0 : 1;
                 const auto data = std::chrono::sys_days(q_.ciclo.data(curve_.cerchi[cerchio].giorno));
-                c_.strato(k == 0 ? Strato::cerchiprincipali : Strato::cerchiintermedi,
+                u_.strato(k == 0 ? Strato::cerchiprincipali : Strato::cerchiintermedi,
                           int(data.time_since_epoch().count()));
                 penna_.impostapenna(v_.giornis[k] + 1);
                 for (const Arco& a : curve_.archi[cerchio])
@@ -423,14 +422,14 @@ bool Pass::cerchidata()
 void Pass::etichette()
 {
     if (v_.giornin <= 0) return;
-    c_.strato(Strato::etichette);
+    u_.strato(Strato::etichette, 0);
     Carattere carattere = v_.cargiorni;
     if (v_.autocar) {
         const double anello = (q_.esterno - q_.interno) / 12;
         carattere.dimensione = dimensioneadatta(6, anello, [&](int dimensione) {
             Carattere c = v_.cargiorni;
             c.dimensione = dimensione;
-            return QFontMetricsF(c.font(), p_.device()).height();
+            return u_.metrica(c.font()).height();
         });
     }
     penna_.impostacarattere(carattere, v_.giornic[2]);
@@ -441,10 +440,11 @@ void Pass::etichette()
     }
 }
 
-}  // namespace
-
-Con<Risultato> disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
-                              std::chrono::year_month_day oggi, Avanzamento* avanzamento)
+// The pass on an output, with the painter behind it if there is one: its
+// state is kept from before the pass and restored after it, before the turn
+// is given back.
+Con<Risultato> disegna(Uscita& uscita, QPainter* pittore, const Impostazioni& imp, const Luogo& luogo,
+                       const Pagina& pagina, std::chrono::year_month_day oggi, Avanzamento* avanzamento)
 {
     Con<Risultato> r;
     const Turno turno;
@@ -452,21 +452,40 @@ Con<Risultato> disegnabussola(QPainter& pittore, const Impostazioni& imp, const 
         r.esito = {.stato = Esito::occupato, .messaggio = testi::passoincorso, .icona = Icona::esclamazione};
         return r;
     }
-    // Restored before the turn is given back.
     struct Fine {
-        QPainter& p;
-        ~Fine() { p.restore(); }
+        QPainter* p;
+        ~Fine()
+        {
+            if (p) p->restore();
+        }
     } fine{pittore};
-    pittore.save();
-    if (pagina.superficie == Superficie::schermo)
-        pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (pittore) {
+        pittore->save();
+        if (pagina.superficie == Superficie::schermo)
+            pittore->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    }
 
     const Valori v = leggivalori(imp, luogo);
-    Pass pass(pittore, v, pagina, oggi, avanzamento);
+    Pass pass(uscita, v, pagina, oggi, avanzamento);
     if (!pass.esegui(r.valore))
         r.esito.stato = Esito::annullato;
     r.valore.scartati = pass.scartati();
     return r;
+}
+
+}  // namespace
+
+Con<Risultato> disegnabussola(Uscita& uscita, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+                              std::chrono::year_month_day oggi, Avanzamento* avanzamento)
+{
+    return disegna(uscita, nullptr, imp, luogo, pagina, oggi, avanzamento);
+}
+
+Con<Risultato> disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+                              std::chrono::year_month_day oggi, Avanzamento* avanzamento)
+{
+    Pittura pittura(pittore);
+    return disegna(pittura, &pittore, imp, luogo, pagina, oggi, avanzamento);
 }
 
 }  // namespace tavo

@@ -1,10 +1,12 @@
 #pragma once
 // One drawing pass of the whole dial, for every surface: the screen preview,
-// the printed page and the exported files all run it over a QPainter.
+// the printed page and the exported files all run it over an output (a
+// painter, or the collector of the vector files).
 
 #include <QPointF>
 #include <chrono>
 
+#include "drawing/uscita.h"
 #include "settings/esito.h"
 #include "settings/impostazioni.h"
 #include "solar/sole.h"
@@ -12,22 +14,6 @@
 class QPainter;
 
 namespace tavo {
-
-// The kinds of element a pass draws. The pass names each group as it starts,
-// so that a device that keeps layers can sort what follows; texts are told
-// apart by the device itself.
-enum class Strato {
-    nord,              // North line, its letters, the cross bar
-    goniometro,        // cardinal letters, scale circle, ticks and numbers
-    oreprincipali,     // one main hour line and its number
-    oresecondarie,     // one secondary hour line and its number
-    curvediurne,       // sunrise and sunset curves
-    cerchiprincipali,  // one main date circle
-    cerchiintermedi,   // one intermediate date circle
-    etichette,         // month labels
-    note,              // the notes block of the paper pass
-    barrascala,        // the scale check of the paper pass
-};
 
 // Progress and cancel of a pass. The pass calls these at its fixed check
 // points; a `punto()` that returns true cancels the pass at that point, and
@@ -41,10 +27,6 @@ public:
     virtual void nascondipassi() {}
     // Check point: let pending events run; true when the user cancelled.
     virtual bool punto() { return false; }
-    // A group of elements starts. `chiave` names which one: the minute of the
-    // day of an hour line, the date of a date circle in days since 1970-01-01;
-    // 0 for the other groups.
-    virtual void strato(Strato /*quale*/, int /*chiave*/) {}
 };
 
 enum class Superficie { schermo, carta };
@@ -76,12 +58,17 @@ struct Risultato {
     int scartati = 0;         // primitives left out for a coordinate that was not finite
 };
 
-// Draws the dial from the settings and `luogo`, the place values of the
-// data check that passed them. `oggi` fixes the year cycle; nothing reads
-// the clock. The outcome is `annullato` when cancelled at a check point, and
-// `occupato` (its message without a title: the caller gives it one) when
-// another pass was running and nothing was drawn; the layout is beside it.
+// Draws the dial on `uscita` from the settings and `luogo`, the place values
+// of the data check that passed them. `oggi` fixes the year cycle; nothing
+// reads the clock. The outcome is `annullato` when cancelled at a check
+// point, and `occupato` (its message without a title: the caller gives it
+// one) when another pass was running and nothing was drawn; the layout is
+// beside it.
+Con<Risultato> disegnabussola(Uscita& uscita, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
+                              std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
+// The same with a painter, whose state is restored afterwards; on screen
+// lines and texts are antialiased.
 Con<Risultato> disegnabussola(QPainter& pittore, const Impostazioni& imp, const Luogo& luogo, const Pagina& pagina,
-                         std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
+                              std::chrono::year_month_day oggi, Avanzamento* avanzamento = nullptr);
 
 }  // namespace tavo

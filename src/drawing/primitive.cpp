@@ -1,9 +1,6 @@
 #include "drawing/primitive.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QPaintEngine>
-#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -173,7 +170,7 @@ QPolygonF contornotratto(const QPolygonF& linea, double mezza)
     return c;
 }
 
-Pennino::Pennino(QPainter& pittore, QPointF centro) : pittore_(pittore), centro_(centro) {}
+Pennino::Pennino(Uscita& uscita, QPointF centro) : uscita_(uscita), centro_(centro) {}
 
 bool Pennino::ammesso(std::initializer_list<double> valori)
 {
@@ -186,18 +183,10 @@ bool Pennino::ammesso(std::initializer_list<double> valori)
     return true;
 }
 
-QPen Pennino::penna(int colore) const
+Penna Pennino::penna(int colore) const
 {
-    static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-    // Round ends; a run drawn as one stroke covers what its pieces drawn apart
-    // would, but at its joins, which are bevelled: a round join costs the
-    // rasteriser a curve at every point of every run (a third of a 300 dpi
-    // page's time), and between the nearly straight pieces of a curve it
-    // differs from a bevel by far less than a pixel. A pattern keeps square
-    // dashes. Widths are points on paper, pixels on screen.
-    const double larghezza = larghezza_ * pixelperpunto_;
-    return motivo_ == 0 ? QPen(qcolore(colore), larghezza, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin)
-                        : QPen(qcolore(colore), larghezza, motivi[motivo_], Qt::FlatCap);
+    // Widths are points on paper, pixels on screen.
+    return {qcolore(colore), larghezza_ * pixelperpunto_, Motivo(motivo_)};
 }
 
 void Pennino::impostastile(int stile)
@@ -215,8 +204,7 @@ void Pennino::tracciasegmento(QPointF da, QPointF a, int stile, int colore)
     impostastile(stile);
     const QPointF d1 = dispositivo(da), d2 = dispositivo(a);
     if (!ammesso({d1.x(), d1.y(), d2.x(), d2.y()})) return;
-    pittore_.setPen(penna(colore));
-    pittore_.drawLine(d1, d2);
+    uscita_.segmento(d1, d2, penna(colore));
 }
 
 void Pennino::tracciatratto(const QPolygonF& punti, int stile, int colore)
@@ -235,19 +223,7 @@ void Pennino::tracciatratto(const QPolygonF& punti, int stile, int colore)
             tracciasegmento(punti[i - 1], punti[i], stile, colore);
         return;
     }
-    const QPen p = penna(colore);
-    // On an image a wide run is filled as its outline: Qt's stroker weighs
-    // every join of every point (two arc tangents a side), which made most of
-    // a 300 dpi page's time; the outline is the same shape.
-    if (p.widthF() > 1.5 && pittore_.paintEngine() && pittore_.paintEngine()->type() == QPaintEngine::Raster) {
-        pittore_.setPen(Qt::NoPen);
-        pittore_.setBrush(p.color());
-        pittore_.drawPolygon(contornotratto(dispositivo_, p.widthF() / 2), Qt::WindingFill);
-        pittore_.setBrush(Qt::NoBrush);
-        return;
-    }
-    pittore_.setPen(p);
-    pittore_.drawPolyline(dispositivo_);
+    uscita_.tratto(dispositivo_, penna(colore));
 }
 
 void Pennino::impostapenna(double larghezza)
@@ -260,21 +236,7 @@ void Pennino::tracciaarco(const Arco& arco, int colore)
 {
     if (!ammesso({arco.raggio, arco.inizio, arco.fine, centro_.x(), centro_.y()})) return;
     if (arco.raggio <= 0) return;
-    const QRectF quadrato(centro_.x() - arco.raggio, centro_.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
-    // Qt's positive angles run counterclockwise on the device, as in the dial frame.
-    const double inizio = arco.inizio * 180.0 / pigreco;
-    const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
-    // A cubic curve stands for at most 22.5 degrees of the circle: within
-    // 1e-7 of the radius, where one curve a quarter wide strays 3e-4, and a
-    // long arc lies where its short pieces would.
-    const int pezzi = std::max(1, int(std::ceil(std::abs(ampiezza) / 22.5)));
-    QPainterPath percorso;
-    percorso.arcMoveTo(quadrato, inizio);
-    for (int i = 0; i < pezzi; ++i)
-        percorso.arcTo(quadrato, inizio + i * ampiezza / pezzi, ampiezza / pezzi);
-    pittore_.setPen(penna(colore));
-    pittore_.setBrush(Qt::NoBrush);
-    pittore_.drawPath(percorso);
+    uscita_.arco(centro_, arco, penna(colore));
 }
 
 void Pennino::impostacarattere(const Carattere& carattere, int colore)
@@ -285,48 +247,31 @@ void Pennino::impostacarattere(const Carattere& carattere, int colore)
 
 QSizeF Pennino::misura(const QString& testo) const
 {
-    const QFontMetricsF metrica(font_, pittore_.device());
+    const QFontMetricsF metrica = uscita_.metrica(font_);
     return {metrica.horizontalAdvance(testo), metrica.height()};
 }
 
-void disegnaalone(QPainter& pittore, QPointF base, const QString& testo, const QFont& font)
-{
-    if (testo.isEmpty()) return;
-    // The outline in the device's own resolution, as the text is drawn.
-    const QFont suldispositivo(font, pittore.device());
-    QPainterPath contorno;
-    contorno.addText(base, suldispositivo, testo);
-    QPainterPathStroker allargato;
-    allargato.setWidth(2 * spessorealone * QFontMetricsF(suldispositivo).height());
-    allargato.setJoinStyle(Qt::RoundJoin);
-    allargato.setCapStyle(Qt::RoundCap);
-    pittore.fillPath(allargato.createStroke(contorno), Qt::white);
-}
-
-void scrivibase(QPainter& pittore, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
+void scrivibase(Uscita& uscita, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
                 bool alone)
 {
-    if (alone) disegnaalone(pittore, base, testo, font);
-    pittore.setFont(font);
-    pittore.setPen(colore);
-    pittore.drawText(base, testo);
+    if (alone) uscita.alone(base, testo, font);
+    uscita.scritta(base, testo, font, colore);
 }
 
 void Pennino::scrivi(const QString& testo, QPointF altosinistra)
 {
     if (!ammesso({altosinistra.x(), altosinistra.y()})) return;
-    const QFontMetricsF metrica(font_, pittore_.device());
-    const QPointF base(altosinistra.x(), altosinistra.y() + metrica.ascent());
+    const QPointF base(altosinistra.x(), altosinistra.y() + uscita_.metrica(font_).ascent());
     if (aloni_)
         sospesi_.push_back({base, testo, font_, coloretesto_});
     else
-        scrivibase(pittore_, base, testo, font_, coloretesto_, false);
+        uscita_.scritta(base, testo, font_, coloretesto_);
 }
 
 void Pennino::scrivisospesi()
 {
-    for (const Sospeso& s : sospesi_) disegnaalone(pittore_, s.base, s.testo, s.font);
-    for (const Sospeso& s : sospesi_) scrivibase(pittore_, s.base, s.testo, s.font, s.colore, false);
+    for (const Sospeso& s : sospesi_) uscita_.alone(s.base, s.testo, s.font);
+    for (const Sospeso& s : sospesi_) uscita_.scritta(s.base, s.testo, s.font, s.colore);
     sospesi_.clear();
 }
 

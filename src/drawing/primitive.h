@@ -2,21 +2,20 @@
 // The drawing primitives of every surface (screen, printer, files): a segment
 // with a line style index, a label placed beyond the end of a segment, the
 // font from a font string and the text of an hour number. All coordinates are
-// dial coordinates (x right, y up from the dial centre), in device pixels.
+// dial coordinates (x right, y up from the dial centre), in device pixels;
+// what they draw goes to an output (see uscita.h) in device coordinates.
 
 #include <QColor>
 #include <initializer_list>
 #include <vector>
 #include <QFont>
-#include <QPen>
 #include <QPointF>
 #include <QPolygonF>
 #include <QSizeF>
 #include <QString>
 
 #include "drawing/geometria.h"
-
-class QPainter;
+#include "drawing/uscita.h"
 
 namespace tavo {
 
@@ -73,23 +72,17 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
 // fill by the winding rule; empty for a run of no length.
 QPolygonF contornotratto(const QPolygonF& linea, double mezza);
 
-// A thin white halo for a text written from `base` (its baseline's left end,
-// device coordinates): the glyphs' outline widened and filled, so that the
-// lines under a text stay whole in vector files and only their look is
-// cleared around the letters.
-void disegnaalone(QPainter& pittore, QPointF base, const QString& testo, const QFont& font);
-// Writes a text from its baseline's left end, over its halo when `alone`.
-void scrivibase(QPainter& pittore, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
+// Writes a text from its baseline's left end (device coordinates), over its
+// halo when `alone`.
+void scrivibase(Uscita& uscita, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
                 bool alone);
-// Width of the halo on each side of the glyphs, as a fraction of the text height.
-inline constexpr double spessorealone = 0.08;
 
-// Pen, font and text colour in force during one pass, over one painter.
-// The painter is used in device coordinates; the dial centre maps dial
+// Pen, font and text colour in force during one pass, over one output.
+// The output takes device coordinates; the dial centre maps dial
 // coordinates onto it.
 class Pennino {
 public:
-    explicit Pennino(QPainter& pittore, QPointF centro = {});
+    explicit Pennino(Uscita& uscita, QPointF centro = {});
 
     void impostacentro(QPointF centro) { centro_ = centro; }
     QPointF centro() const { return centro_; }
@@ -113,7 +106,7 @@ public:
     void tracciaarco(const Arco& arco, int colore);
 
     void impostacarattere(const Carattere& carattere, int colore);
-    // Texts with a white halo (see disegnaalone): they are held back until
+    // Texts with a white halo (see Uscita::alone): they are held back until
     // scrivisospesi, so that no line drawn later crosses them.
     void impostaaloni(bool aloni) { aloni_ = aloni; }
     // Draws the texts held back: every halo first, then every text, so that
@@ -142,10 +135,10 @@ public:
 private:
     void scrivi(const QString& testo, QPointF altosinistra);
     void impostastile(int stile);
-    QPen penna(int colore) const;
+    Penna penna(int colore) const;
     bool ammesso(std::initializer_list<double> valori);
 
-    QPainter& pittore_;
+    Uscita& uscita_;
     QPointF centro_;
     double larghezza_ = 1;  // pen width in force, in width units
     double pixelperpunto_ = 1;

@@ -1,7 +1,6 @@
 #include "printing/barrascala.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
@@ -54,7 +53,7 @@ std::optional<AngoloBarra> angololibero(const QRectF& utile, const Risultato& bu
     return std::nullopt;
 }
 
-bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina, const Risultato& bussola,
+bool disegnabarrascala(Uscita& uscita, const Impostazioni& imp, const Pagina& pagina, const Risultato& bussola,
                        const QRectF& note, bool nord)
 {
     const double mmx = pagina.dpix / 25.4, mmy = pagina.dpiy / 25.4;  // device pixels a millimetre
@@ -69,7 +68,7 @@ bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina&
 
     const QString scritta = testo(testi::centomillimetri);
     const QFont font = leggicarattere(imp.carattere("legcar")).font();
-    const QFontMetricsF misure(font, pittore.device());
+    const QFontMetricsF misure = uscita.metrica(font);
     const QSizeF braccia(rientro + lx, rientro + ly);
     const QSizeF spessori(rientro + taccalunga, rientro + distacco + misure.height());
     const auto posto = angololibero(utile, bussola, nord, note, braccia, spessori, 3 * mm);
@@ -80,22 +79,21 @@ bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina&
     const QPointF o = posto->angolo + QPointF(vx * rientro, vy * rientro);
     const QColor colore = qcolore(imp.colore("legcol"));
     // Flat ends: the ink of each arm ends exactly 100 mm from the corner.
-    pittore.setPen(QPen(colore, 0.25 * mm, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    pittore.setBrush(Qt::NoBrush);
-    pittore.drawPolyline(QPolygonF{o + QPointF(0, vy * ly), o, o + QPointF(vx * lx, 0)});
+    const Penna penna{colore, 0.25 * mm, Motivo::continuo, true};
+    uscita.tratto(QPolygonF{o + QPointF(0, vy * ly), o, o + QPointF(vx * lx, 0)}, penna);
     // Ticks inward, longer at 50 and 100 mm.
     const int tacche = int(std::lround(lunghezzabarra / passobarra));
     for (int i = 1; i <= tacche; ++i) {
         const double t = i % 5 == 0 ? taccalunga : tacca;
         const double x = o.x() + vx * i * passobarra * mmx;
         const double y = o.y() + vy * i * passobarra * mmy;
-        pittore.drawLine(QPointF(x, o.y()), QPointF(x, o.y() + vy * t));
-        pittore.drawLine(QPointF(o.x(), y), QPointF(o.x() + vx * t, y));
+        uscita.segmento(QPointF(x, o.y()), QPointF(x, o.y() + vy * t), penna);
+        uscita.segmento(QPointF(o.x(), y), QPointF(o.x() + vx * t, y), penna);
     }
 
     const double x = o.x() + vx * lx / 2 - misure.horizontalAdvance(scritta) / 2;
     const double y = vy < 0 ? o.y() - distacco - misure.descent() : o.y() + distacco + misure.ascent();
-    scrivibase(pittore, QPointF(x, y), scritta, font, colore, pagina.foglio.aloni);
+    scrivibase(uscita, QPointF(x, y), scritta, font, colore, pagina.foglio.aloni);
     return true;
 }
 

@@ -9,9 +9,8 @@
 #include <optional>
 
 #include "drawing/passo.h"
+#include "drawing/uscita.h"
 #include "settings/impostazioni.h"
-
-class QPainter;
 
 namespace tavo {
 
@@ -41,7 +40,7 @@ std::optional<AngoloBarra> angololibero(const QRectF& utile, const Risultato& bu
 // Draws the bar on a page where the dial `bussola` and the notes (`note`,
 // the area they took) have been drawn, in the notes font and colour; `nord`
 // as for `angololibero`. False when no corner is free: nothing is drawn then.
-bool disegnabarrascala(QPainter& pittore, const Impostazioni& imp, const Pagina& pagina, const Risultato& bussola,
+bool disegnabarrascala(Uscita& uscita, const Impostazioni& imp, const Pagina& pagina, const Risultato& bussola,
                        const QRectF& note, bool nord);
 
 }  // namespace tavo

@@ -19,6 +19,17 @@
 
 namespace tavo {
 
+namespace {
+
+Pagina paginapasso(const PassoCarta& passo)
+{
+    Pagina pagina = paginacarta(passo.valori);
+    pagina.foglio = passo.foglio;
+    return pagina;
+}
+
+}  // namespace
+
 Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
 {
     QPainter pittore;
@@ -26,9 +37,8 @@ Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& 
         return {{.stato = Esito::errore}};
     if (passo.smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    Pagina pagina = paginacarta(passo.valori);
-    pagina.foglio = passo.foglio;
-    auto r = stampabussola(pittore, passo.imp, passo.luogo, pagina, passo.data, passo.utente, passo.avanzamento);
+    auto r = stampabussola(pittore, passo.imp, passo.luogo, paginapasso(passo), passo.data, passo.utente,
+                           passo.avanzamento);
     if (!pittore.end())
         r.esito = {.stato = Esito::errore};
     return r;
@@ -119,14 +129,13 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
     }
     case Formato::dxf:
     case Formato::csv: {
-        // The pass paints on a device that keeps its vectors, and names its
-        // groups to it; both files come from what it kept.
-        DispositivoVettoriale vettoriale(valori.pixel, valori.risoluzione);
-        passo.avanzamento = &vettoriale;
-        const auto r = stampasudispositivo(vettoriale, passo);
+        // The pass draws on an output that keeps its vectors, in the groups
+        // it names; both files come from what it kept.
+        RaccoltaVettori raccolta(valori.risoluzione);
+        const auto r = stampabussola(raccolta, imp, luogo, paginapasso(passo), passo.data, utente, passo.avanzamento);
         if (const Esito esito = disegnata(r); !esito)
             return esito;
-        const Vettori v = vettoriale.vettori(r.valore.centro);
+        const Vettori v = raccolta.vettori(r.valore.centro);
         const QByteArray dati =
             formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
         return uscita.write(dati) == dati.size() ? Esito{} : fallita();

@@ -53,13 +53,14 @@ struct PassoCarta {
 };
 
 // Runs the paper pass on a device, a page of `passo.valori`: the dial, with
-// its progress and check points, then the notes. Printing and every export
-// share it. Anything but `fatto` is a page to discard: `errore` when the
-// painter could not open or close the device (no message: the caller knows
-// what the page was for), `annullato` when cancelled at a check point,
-// `occupato` when another pass was running. Beside it the dial's layout,
-// with the primitives left out for a coordinate that was not finite, which
-// spoil a page as well.
+// its progress and check points, then the notes. Printing and every painted
+// export share it; the vector files run the same pass on an output of their
+// own. Anything but `fatto` is a page to discard: `errore` when the painter
+// could not open or close the device (no message: the caller knows what the
+// page was for), `annullato` when cancelled at a check point, `occupato`
+// when another pass was running. Beside it the dial's layout, with the
+// primitives left out for a coordinate that was not finite, which spoil a
+// page as well.
 Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
 
 // Today's date where the user is (the local date, as the windows and the

@@ -1,8 +1,6 @@
 #include "printing/legenda.h"
 
-
 #include <QFontMetricsF>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +49,7 @@ Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data
     return l;
 }
 
-QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
+QRectF stampalegenda(Uscita& uscita, const Impostazioni& imp, const Legenda& legenda,
                      const Pagina& pagina, const Risultato& bussola, Interlocutore& utente)
 {
     const int n = legenda.numero;
@@ -60,9 +58,8 @@ QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& 
 
     const QFont font = leggicarattere(imp.carattere("legcar")).font();
     const QColor colore = qcolore(imp.colore("legcol"));
-    pittore.setFont(font);
-    pittore.setPen(colore);
-    const QFontMetricsF misure(font, pittore.device());
+    uscita.stiletesti(font, colore);
+    const QFontMetricsF misure = uscita.metrica(font);
     const double h = misure.height();
 
     const double R = bussola.raggio;
@@ -83,7 +80,7 @@ QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& 
                 continue;
             const QPointF punto(x(riga), y + misure.ascent());
             if (std::isfinite(punto.x()) && std::isfinite(punto.y())) {
-                scrivibase(pittore, punto, riga, font, colore, pagina.foglio.aloni);
+                scrivibase(uscita, punto, riga, font, colore, pagina.foglio.aloni);
                 area |= QRectF(punto.x(), y, misure.horizontalAdvance(riga), h);
             }
             y += h;

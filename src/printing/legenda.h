@@ -8,10 +8,9 @@
 #include <chrono>
 
 #include "drawing/passo.h"
+#include "drawing/uscita.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
-
-class QPainter;
 
 namespace tavo {
 
@@ -29,10 +28,11 @@ Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data
 // Prints the notes block on a page where the dial `bussola` has been drawn
 // (left, right or centre by `posizleg`). A centre block that would leave the
 // dial box is refused through two questions to `utente`: delete the notes,
-// or print them on the left or on the right instead. Sets the painter's font
-// and pen only when there is at least one line. Returns the area the block
-// took on the page (device pixels), empty when nothing was printed.
-QRectF stampalegenda(QPainter& pittore, const Impostazioni& imp, const Legenda& legenda,
+// or print them on the left or on the right instead. Sets the output's text
+// font and colour (a painter's font and pen) only when there is at least one
+// line. Returns the area the block took on the page (device pixels), empty
+// when nothing was printed.
+QRectF stampalegenda(Uscita& uscita, const Impostazioni& imp, const Legenda& legenda,
                      const Pagina& pagina, const Risultato& bussola, Interlocutore& utente);
 
 }  // namespace tavo

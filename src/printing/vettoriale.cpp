@@ -1,239 +1,130 @@
 #include "printing/vettoriale.h"
 
-#include <QFontMetricsF>
-#include <QPaintEngine>
-#include <QPainterPath>
-#include <QPen>
-#include <QTextItem>
-#include <QTransform>
+#include <QPaintDevice>
 #include <cmath>
-#include <numbers>
-#include <optional>
 
 namespace tavo {
 
 namespace {
 
-constexpr double gradi = 180 / std::numbers::pi;
+// A device that only has a resolution: fonts are measured on it as on a
+// page of that resolution. Nothing paints on it.
+class Misuratore : public QPaintDevice {
+public:
+    explicit Misuratore(int dpi) : dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return nullptr; }
 
-// Radians brought into (-pi, pi].
-double giro(double a)
-{
-    while (a <= -std::numbers::pi) a += 2 * std::numbers::pi;
-    while (a > std::numbers::pi) a -= 2 * std::numbers::pi;
-    return a;
-}
-
-// Where Qt puts the point of a circle of radius r about the origin at angle
-// a (degrees counterclockwise on the device, y down): on its curves, which
-// stray from the circle by up to 3e-4 of the radius.
-QPointF puntoqt(double r, double a)
-{
-    QPainterPath p;
-    p.arcMoveTo(QRectF(-r, -r, 2 * r, 2 * r), a);
-    return p.currentPosition();
-}
-
-double angolo(QPointF p) { return std::atan2(-p.y(), p.x()) * gradi; }
-
-// The radius and angle (degrees) whose point Qt puts at `p`, about the
-// origin: a few corrections from the point's own radius and angle.
-std::pair<double, double> raggioangolo(QPointF p)
-{
-    double r = std::hypot(p.x(), p.y()), a = angolo(p);
-    for (int i = 0; i < 4 && r > 0; ++i) {
-        const QPointF q = puntoqt(r, a);
-        r *= std::hypot(p.x(), p.y()) / std::hypot(q.x(), q.y());
-        a += giro((angolo(p) - angolo(q)) / gradi) * gradi;
-    }
-    return {r, a};
-}
-
-// The arc about the needle `centro` that a stroked path stands for: the
-// primitives draw every piece of circle as Qt's curves about the dial
-// centre, each ending where Qt puts the point of its angle. Device
-// coordinates in; angles counterclockwise with y up, in degrees. Nothing
-// when the path is anything else.
-std::optional<ArcoVettoriale> riconosciarco(const QPainterPath& percorso, QPointF centro)
-{
-    std::vector<QPointF> estremi;  // about the centre, device axes
-    bool curve = false;
-    for (int i = 0; i < percorso.elementCount(); ++i) {
-        const QPainterPath::Element e = percorso.elementAt(i);
-        const QPointF p = QPointF(e) - centro;
-        if (e.isMoveTo()) {
-            if (i != 0) return std::nullopt;  // one piece only
-            estremi.push_back(p);
-        } else if (e.isLineTo()) {
-            if (p != estremi.back()) return std::nullopt;
-        } else if (e.isCurveTo() && i + 2 < percorso.elementCount()) {
-            estremi.push_back(QPointF(percorso.elementAt(i + 2)) - centro);
-            curve = true;
-            i += 2;
-        } else {
-            return std::nullopt;
+protected:
+    int metric(PaintDeviceMetric metrica) const override
+    {
+        switch (metrica) {
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
         }
     }
-    if (!curve) return std::nullopt;
-    const auto [raggio, inizio] = raggioangolo(estremi.front());
-    if (!(raggio > 0)) return std::nullopt;
-    double ampiezza = 0, prima = inizio;
-    for (const QPointF& p : estremi) {
-        const auto [r, a] = raggioangolo(p);
-        if (std::abs(r - raggio) > 1e-9 * raggio) return std::nullopt;
-        ampiezza += giro((a - prima) / gradi) * gradi;
-        prima = a;
-    }
-    ArcoVettoriale arco;
-    arco.raggio = raggio;
-    if (std::abs(ampiezza) >= 360 - 1e-9) {
-        arco.inizio = 0;
-        arco.fine = 360;
-        return arco;
-    }
-    // A clockwise piece is kept as the same piece run counterclockwise.
-    const double da = ampiezza >= 0 ? inizio : prima;
-    arco.inizio = std::fmod(std::fmod(da, 360) + 360, 360);
-    arco.fine = arco.inizio + std::abs(ampiezza);
-    return arco;
-}
+
+private:
+    int dpi_;
+};
 
 }  // namespace
 
-class MotoreVettoriale : public QPaintEngine {
-public:
-    MotoreVettoriale() : QPaintEngine(AllFeatures) {}
+RaccoltaVettori::RaccoltaVettori(int dpi) : misuratore_(std::make_unique<Misuratore>(dpi)), dpi_(dpi) {}
 
-    Vettori registrati;  // device pixels
-    // Stroked paths, device pixels: arcs about the needle once it is known.
-    struct Percorso : Appartenenza {
-        QPainterPath percorso;
-    };
-    std::vector<Percorso> percorsi;
-    Strato strato = Strato::nord;
-    int chiave = 0;
+RaccoltaVettori::~RaccoltaVettori() = default;
 
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return User; }
+void RaccoltaVettori::strato(Strato quale, int chiave)
+{
+    strato_ = quale;
+    chiave_ = chiave;
+}
 
-    void updateState(const QPaintEngineState& s) override
-    {
-        if (s.state() & DirtyPen) penna_ = s.pen();
-        if (s.state() & DirtyTransform) trasformazione_ = s.transform();
-    }
+void RaccoltaVettori::segmento(QPointF da, QPointF a, const Penna& penna)
+{
+    const QPointF punti[] = {da, a};
+    traccia(punti, 2, penna);
+}
 
-    void drawLines(const QLineF* linee, int n) override
-    {
-        for (int i = 0; i < n; ++i)
-            traccia(QPolygonF{trasformazione_.map(linee[i].p1()), trasformazione_.map(linee[i].p2())});
-    }
-    void drawPolygon(const QPointF* punti, int n, PolygonDrawMode modo) override
-    {
-        QPolygonF p(n);
-        for (int i = 0; i < n; ++i) p[i] = trasformazione_.map(punti[i]);
-        if (modo != PolylineMode && n > 0) p << p.front();
-        traccia(p);
-    }
-    void drawRects(const QRectF* rettangoli, int n) override
-    {
-        for (int i = 0; i < n; ++i) drawPolygon(QPolygonF(rettangoli[i]).constData(), 5, PolylineMode);
-    }
-    void drawPath(const QPainterPath& percorso) override
-    {
-        if (!visibile()) return;  // a fill
-        percorsi.push_back({appartenenza(), trasformazione_.map(percorso)});
-        continua_ = false;
-    }
-    void drawTextItem(const QPointF& base, const QTextItem& testo) override
-    {
-        ScrittaVettoriale s;
-        static_cast<Appartenenza&>(s) = appartenenza();
-        // Texts of the dial are labels whatever group drew them.
-        if (strato != Strato::note && strato != Strato::barrascala) s.strato = Strato::etichette;
-        s.testo = testo.text();
-        s.base = trasformazione_.map(base);
-        s.altezza = QFontMetricsF(testo.font(), paintDevice()).capHeight();
-        s.famiglia = testo.font().family();
-        registrati.scritte.push_back(s);
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+void RaccoltaVettori::tratto(const QPolygonF& punti, const Penna& penna)
+{
+    traccia(punti.constData(), punti.size(), penna);
+}
 
-private:
-    bool visibile() const { return penna_.style() != Qt::NoPen && penna_.color().alpha() > 0; }
-    Appartenenza appartenenza() const { return {strato, chiave, penna_.color()}; }
-
-    // A stroke that starts where the last one ended, in the same group and
-    // pen, continues its run: a patterned curve comes segment by segment.
-    void traccia(const QPolygonF& punti)
-    {
-        if (punti.size() < 2 || !visibile()) return;
-        auto& tratti = registrati.tratti;
-        if (continua_ && !tratti.empty()) {
-            TrattoVettoriale& ultimo = tratti.back();
-            if (ultimo.strato == strato && ultimo.chiave == chiave && ultimo.colore == penna_.color()
-                && larghezza_ == penna_.widthF() && ultimo.punti.back() == punti.front()) {
-                ultimo.punti.append(punti.mid(1));
-                return;
-            }
+void RaccoltaVettori::traccia(const QPointF* punti, qsizetype quanti, const Penna& penna)
+{
+    if (quanti < 2) return;
+    auto& tratti = registrati_.tratti;
+    if (continua_ && !tratti.empty()) {
+        TrattoVettoriale& ultimo = tratti.back();
+        if (ultimo.strato == strato_ && ultimo.chiave == chiave_ && ultimo.colore == penna.colore
+            && larghezza_ == penna.larghezza && ultimo.punti.back() == punti[0]) {
+            for (qsizetype i = 1; i < quanti; ++i) ultimo.punti.append(punti[i]);
+            return;
         }
-        TrattoVettoriale t;
-        static_cast<Appartenenza&>(t) = appartenenza();
-        t.punti = punti;
-        tratti.push_back(std::move(t));
-        larghezza_ = penna_.widthF();
-        continua_ = true;
     }
-
-    QPen penna_;
-    QTransform trasformazione_;
-    double larghezza_ = 0;   // of the last run
-    bool continua_ = false;  // the last thing kept was a run
-};
-
-DispositivoVettoriale::DispositivoVettoriale(QSize pixel, int dpi, Avanzamento* inoltro)
-    : motore_(std::make_unique<MotoreVettoriale>()), pixel_(pixel), dpi_(dpi), inoltro_(inoltro)
-{
+    TrattoVettoriale t;
+    static_cast<Appartenenza&>(t) = appartenenza(penna.colore);
+    t.punti = QPolygonF(quanti);
+    for (qsizetype i = 0; i < quanti; ++i) t.punti[i] = punti[i];
+    tratti.push_back(std::move(t));
+    larghezza_ = penna.larghezza;
+    continua_ = true;
 }
 
-DispositivoVettoriale::~DispositivoVettoriale() = default;
-
-QPaintEngine* DispositivoVettoriale::paintEngine() const { return motore_.get(); }
-
-void DispositivoVettoriale::generale(int valore) { if (inoltro_) inoltro_->generale(valore); }
-void DispositivoVettoriale::intervallopassi(int minimo, int massimo)
+void RaccoltaVettori::arco(QPointF centro, const Arco& arco, const Penna& penna)
 {
-    if (inoltro_) inoltro_->intervallopassi(minimo, massimo);
-}
-void DispositivoVettoriale::passo(int valore) { if (inoltro_) inoltro_->passo(valore); }
-void DispositivoVettoriale::nascondipassi() { if (inoltro_) inoltro_->nascondipassi(); }
-bool DispositivoVettoriale::punto() { return inoltro_ && inoltro_->punto(); }
-void DispositivoVettoriale::strato(Strato quale, int chiave)
-{
-    motore_->strato = quale;
-    motore_->chiave = chiave;
-    if (inoltro_) inoltro_->strato(quale, chiave);
+    continua_ = false;
+    // Degrees, counterclockwise with y up, as the pass gave them.
+    const double inizio = arco.inizio * 180.0 / pigreco;
+    const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
+    // An arc under a billionth of a degree is left out: the files write its
+    // two ends as one angle, and a DXF arc from an angle to itself is a whole
+    // circle.
+    if (!(std::abs(ampiezza) >= 1e-9)) return;
+    ArcoVettoriale a;
+    static_cast<Appartenenza&>(a) = appartenenza(penna.colore);
+    a.centro = centro;
+    a.raggio = arco.raggio;
+    if (std::abs(ampiezza) >= 360 - 1e-9) {
+        a.inizio = 0;
+        a.fine = 360;
+    } else {
+        // A clockwise piece is kept as the same piece run counterclockwise.
+        const double da = ampiezza >= 0 ? inizio : inizio + ampiezza;
+        a.inizio = std::fmod(std::fmod(da, 360) + 360, 360);
+        a.fine = a.inizio + std::abs(ampiezza);
+    }
+    registrati_.archi.push_back(a);
 }
 
-Vettori DispositivoVettoriale::vettori(QPointF centro) const
+void RaccoltaVettori::scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore)
+{
+    if (testo.isEmpty()) return;  // a painter writes nothing either
+    ScrittaVettoriale s;
+    static_cast<Appartenenza&>(s) = appartenenza(colore);
+    // Texts of the dial are labels whatever group drew them.
+    if (strato_ != Strato::note && strato_ != Strato::barrascala) s.strato = Strato::etichette;
+    s.testo = testo;
+    // Where a painted page has the text: a painter starts a text on a grid of
+    // 1/64 device pixel across, cutting toward zero.
+    s.base = QPointF(std::trunc(base.x() * 64) / 64, base.y());
+    const QFontMetricsF m = metrica(font);
+    s.altezza = m.capHeight();
+    s.famiglia = font.family();
+    registrati_.scritte.push_back(s);
+}
+
+QFontMetricsF RaccoltaVettori::metrica(const QFont& font) const { return QFontMetricsF(font, misuratore_.get()); }
+
+Vettori RaccoltaVettori::vettori(QPointF centro) const
 {
     const double k = 25.4 / dpi_;
     const auto mm = [&](QPointF p) { return QPointF((p.x() - centro.x()) * k, (centro.y() - p.y()) * k); };
-    Vettori v = motore_->registrati;
-    for (const MotoreVettoriale::Percorso& p : motore_->percorsi) {
-        if (auto arco = riconosciarco(p.percorso, centro)) {
-            static_cast<Appartenenza&>(*arco) = p;
-            arco->centro = centro;
-            v.archi.push_back(*arco);
-            continue;
-        }
-        for (const QPolygonF& parte : p.percorso.toSubpathPolygons()) {
-            TrattoVettoriale t;
-            static_cast<Appartenenza&>(t) = p;
-            t.punti = parte;
-            v.tratti.push_back(std::move(t));
-        }
-    }
+    Vettori v = registrati_;
     for (TrattoVettoriale& t : v.tratti)
         for (QPointF& p : t.punti) p = mm(p);
     for (ArcoVettoriale& a : v.archi) {
@@ -245,22 +136,6 @@ Vettori DispositivoVettoriale::vettori(QPointF centro) const
         s.altezza *= k;
     }
     return v;
-}
-
-int DispositivoVettoriale::metric(PaintDeviceMetric metrica) const
-{
-    switch (metrica) {
-    case PdmWidth: return pixel_.width();
-    case PdmHeight: return pixel_.height();
-    case PdmWidthMM: return int(pixel_.width() * 25.4 / dpi_);
-    case PdmHeightMM: return int(pixel_.height() * 25.4 / dpi_);
-    case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
-    case PdmDepth: return 32;
-    case PdmNumColors: return 0x7fffffff;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-    default: return 0;
-    }
 }
 
 }  // namespace tavo

@@ -1,25 +1,25 @@
 #pragma once
 // A drawing kept as vectors, for cutting machines and for tables: the paper
-// pass paints on this device, which keeps its strokes, arcs and texts with
-// the kind of element each belongs to (as the pass names its groups), and
-// hands them over in millimetres in the dial frame: origin at the needle,
-// x right, y up. Fills (the background, the halos behind texts) are not kept.
+// pass draws on this output, which keeps its runs, arcs and texts with the
+// kind of element each belongs to (as the pass names its groups), and hands
+// them over in millimetres in the dial frame: origin at the needle, x right,
+// y up. Fills (the background, the halos behind texts) are not kept.
 
 #include <QColor>
-#include <QPaintDevice>
 #include <QPointF>
 #include <QPolygonF>
-#include <QSize>
 #include <QString>
 #include <memory>
 #include <vector>
 
-#include "drawing/passo.h"
+#include "drawing/uscita.h"
+
+class QPaintDevice;
 
 namespace tavo {
 
 // What every kept element carries: its group and the group's key (see
-// Avanzamento::strato), and its colour.
+// Uscita::strato), and its colour.
 struct Appartenenza {
     Strato strato = Strato::nord;
     int chiave = 0;
@@ -53,36 +53,40 @@ struct Vettori {
     std::vector<ScrittaVettoriale> scritte;
 };
 
-class MotoreVettoriale;
-
-// The device: a page of `pixel` device pixels at `dpi`. It hears the pass's
-// groups as its Avanzamento and passes progress and check points on to
-// `inoltro`, if any.
-class DispositivoVettoriale : public QPaintDevice, public Avanzamento {
+// The output that keeps vectors, for a page at `dpi` device pixels an inch:
+// texts are measured at that resolution, as a painted page of it would
+// measure them. A run that starts where the last one ended, in the same
+// group, colour and width, continues it (a patterned curve comes segment by
+// segment); an arc ends the run, a text does not.
+class RaccoltaVettori : public Uscita {
 public:
-    DispositivoVettoriale(QSize pixel, int dpi, Avanzamento* inoltro = nullptr);
-    ~DispositivoVettoriale() override;
+    explicit RaccoltaVettori(int dpi);
+    ~RaccoltaVettori() override;
 
-    QPaintEngine* paintEngine() const override;
-
-    void generale(int valore) override;
-    void intervallopassi(int minimo, int massimo) override;
-    void passo(int valore) override;
-    void nascondipassi() override;
-    bool punto() override;
     void strato(Strato quale, int chiave) override;
+    void riempi(const QRectF&, const QColor&) override {}
+    void segmento(QPointF da, QPointF a, const Penna& penna) override;
+    void tratto(const QPolygonF& punti, const Penna& penna) override;
+    void arco(QPointF centro, const Arco& arco, const Penna& penna) override;
+    void stiletesti(const QFont&, const QColor&) override {}
+    void alone(QPointF, const QString&, const QFont&) override {}
+    void scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore) override;
+    QFontMetricsF metrica(const QFont& font) const override;
 
     // What was drawn, in millimetres about the needle at device point `centro`.
     Vettori vettori(QPointF centro) const;
 
-protected:
-    int metric(PaintDeviceMetric metrica) const override;
-
 private:
-    std::unique_ptr<MotoreVettoriale> motore_;
-    QSize pixel_;
+    void traccia(const QPointF* punti, qsizetype quanti, const Penna& penna);
+    Appartenenza appartenenza(const QColor& colore) const { return {strato_, chiave_, colore}; }
+
+    std::unique_ptr<QPaintDevice> misuratore_;  // the resolution, for the font metrics
     int dpi_;
-    Avanzamento* inoltro_;
+    Vettori registrati_;  // device pixels
+    Strato strato_ = Strato::nord;
+    int chiave_ = 0;
+    double larghezza_ = 0;   // of the last run
+    bool continua_ = false;  // the last thing kept was a run
 };
 
 }  // namespace tavo

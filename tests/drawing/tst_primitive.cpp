@@ -4,6 +4,7 @@
 #include <QTest>
 #include <limits>
 
+#include "drawing/pittura.h"
 #include "drawing/primitive.h"
 #include "registratore.h"
 
@@ -145,7 +146,8 @@ private slots:
     {
         Registratore r(400, 400);
         QPainter p(&r);
-        Pennino penna(p, {200, 200});
+        Pittura pittura(p);
+        Pennino penna(pittura, {200, 200});
         penna.impostacarattere(leggicarattere("Arial, 12"), 0x0000FF);
         const QFontMetricsF m(penna.font(), &r);
         const double w = m.horizontalAdvance("N"), h = m.height();
@@ -170,7 +172,8 @@ private slots:
     {
         Registratore r(100, 100);
         QPainter p(&r);
-        Pennino penna(p, {50, 50});
+        Pittura pittura(p);
+        Pennino penna(pittura, {50, 50});
         penna.tracciasegmento({0, 0}, {10, 0}, 1, 0);  // dashed, the starting width
         penna.tracciasegmento({0, 0}, {10, 0}, 9, 0);  // solid 6
         penna.tracciasegmento({0, 0}, {10, 0}, 2, 0);  // dotted, still 6
@@ -214,7 +217,8 @@ private slots:
         QFETCH(int, scartati);
         Registratore r(100, 100);
         QPainter p(&r);
-        Pennino penna(p, {50, 50});
+        Pittura pittura(p);
+        Pennino penna(pittura, {50, 50});
         const double y = finito ? 10 : std::numeric_limits<double>::infinity();
         penna.tracciatratto(QPolygonF{{0, 0}, {10, 0}, {10, y}, {20, 20}}, stile, 0x0000FF);
         p.end();
@@ -285,7 +289,8 @@ private slots:
     {
         Registratore r(400, 400);
         QPainter p(&r);
-        Pennino penna(p, {200, 200});
+        Pittura pittura(p);
+        Pennino penna(pittura, {200, 200});
         penna.impostapenna(3);
         const Arco a{100, 0.123456, 1.0};
         penna.tracciaarco(a, 0xFF0000);

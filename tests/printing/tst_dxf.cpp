@@ -14,6 +14,7 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include "drawing/curve.h"
 #include "drawing/geometria.h"
 #include "esportazioni.h"
 #include "drawing/primitive.h"
@@ -21,6 +22,7 @@
 #include "printing/dxf.h"
 #include "printing/esportazione.h"
 #include "printing/stampabussola.h"
+#include "printing/vettoriale.h"
 #include "registratore.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
@@ -96,6 +98,13 @@ Impianto impianto()
     i.q.interno = r.raggio * a.imp.numero("circint") / 100;
     i.q.esterno = r.raggio * a.imp.numero("circest") / 100;
     return i;
+}
+
+// Degrees between two directions, whichever way is shorter.
+double scartoangolo(double a, double b)
+{
+    const double d = std::fmod(std::abs(a - b), 360);
+    return std::min(d, 360 - d);
 }
 
 }  // namespace
@@ -232,6 +241,119 @@ private slots:
         const QStringList cerchio = righe.filter(u"main date circle,"_qs).first().split(u',');
         QCOMPARE(cerchio[1], u"2001-01-01"_qs);
         QCOMPARE(cerchio[4], QString::number(i.mm(i.q.raggio(0)), 'f', 3));
+    }
+
+    // The date circles kept for the files are the pass's own arcs: every
+    // piece of every circle as `archigiorno` gives it (but for those under
+    // 1e-9 degree), in order, its radius and angles unchanged but for the
+    // units (arcs recovered from painted curves strayed by 1e-9 degree).
+    void archiesatti()
+    {
+        Avvio a(risoluzionevettori);
+        QVERIFY(a.controllato);
+        RaccoltaVettori raccolta(risoluzionevettori);
+        InterlocutoreRegistrato utente;
+        const auto r = stampabussola(raccolta, a.imp, a.luogo, paginacarta(a.pagina), oggi, utente);
+        QVERIFY(r.esito);
+        const Vettori v = raccolta.vettori(r.valore.centro);
+
+        const Impianto i = impianto();
+        const Ore ore = minutiore(int(a.imp.numero("orai")), int(a.imp.numero("oraf")));
+        const int primo = int(sys_days(i.q.ciclo.inizio).time_since_epoch().count());
+        std::map<int, std::vector<const ArcoVettoriale*>> cerchi;
+        for (const ArcoVettoriale& x : v.archi)
+            if (x.strato == Strato::cerchiprincipali) cerchi[x.chiave].push_back(&x);
+        QCOMPARE(cerchi.size(), std::size_t(13));
+        for (const auto& [chiave, archi] : cerchi) {
+            std::vector<Arco> attesi = archigiorno(i.q, chiave - primo, ore);
+            std::erase_if(attesi, [](const Arco& e) { return (e.fine - e.inizio) * 180 / pigreco < 1e-9; });
+            QCOMPARE(archi.size(), attesi.size());
+            for (std::size_t k = 0; k < archi.size(); ++k) {
+                const ArcoVettoriale& x = *archi[k];
+                const Arco& e = attesi[k];
+                QCOMPARE(x.centro, QPointF(0, 0));
+                QVERIFY(std::abs(x.raggio - i.mm(e.raggio)) < 1e-12);
+                QVERIFY2(scartoangolo(x.inizio, e.inizio * 180 / pigreco) < 1e-12
+                             && std::abs((x.fine - x.inizio) - (e.fine - e.inizio) * 180 / pigreco) < 1e-12,
+                         qPrintable(QStringLiteral("%1: %2..%3").arg(chiave).arg(x.inizio, 0, 'g', 17).arg(x.fine, 0, 'g', 17)));
+            }
+        }
+    }
+
+    // An arc is kept counterclockwise from a start in 0..360 degrees: a
+    // clockwise one as the same piece the other way, a whole turn as a
+    // circle; one too short for the files to tell its ends apart is left out.
+    void archi_data()
+    {
+        QTest::addColumn<double>("inizio");  // radians
+        QTest::addColumn<double>("fine");
+        QTest::addColumn<bool>("tenuto");
+        QTest::addColumn<double>("dagradi");
+        QTest::addColumn<double>("agradi");
+        QTest::newRow("counterclockwise") << 0.5 << 1.0 << true << 28.64788975654116 << 57.29577951308232;
+        QTest::newRow("clockwise") << 1.0 << 0.5 << true << 28.64788975654116 << 57.29577951308232;
+        QTest::newRow("from below zero") << -0.5 << 0.5 << true << 331.35211024345884 << 388.64788975654116;
+        QTest::newRow("whole turn") << 1.0 << 1.0 + 2 * pigreco << true << 0.0 << 360.0;
+        QTest::newRow("whole turn, clockwise") << 2 * pigreco << 0.0 << true << 0.0 << 360.0;
+        QTest::newRow("no span") << 1.0 << 1.0 << false << 0.0 << 0.0;
+        QTest::newRow("a trillionth of a radian") << 1.0 << 1.0 + 1e-12 << false << 0.0 << 0.0;
+    }
+    void archi()
+    {
+        QFETCH(double, inizio);
+        QFETCH(double, fine);
+        QFETCH(bool, tenuto);
+        QFETCH(double, dagradi);
+        QFETCH(double, agradi);
+        RaccoltaVettori raccolta(risoluzionevettori);
+        const QPointF ago(3000, 4000);
+        raccolta.strato(Strato::cerchiprincipali, 11000);
+        raccolta.arco(ago, Arco{500, inizio, fine}, Penna{Qt::blue, 2});
+        const Vettori v = raccolta.vettori(ago);
+        QCOMPARE(v.archi.size(), std::size_t(tenuto ? 1 : 0));
+        if (!tenuto) return;
+        const ArcoVettoriale& a = v.archi[0];
+        QCOMPARE(a.raggio, 5.0);  // 500 device pixels at 100 a millimetre
+        QCOMPARE(a.centro, QPointF(0, 0));
+        QCOMPARE(a.strato, Strato::cerchiprincipali);
+        QCOMPARE(a.chiave, 11000);
+        QCOMPARE(a.colore, QColor(Qt::blue));
+        QVERIFY2(std::abs(a.inizio - dagradi) < 1e-9 && std::abs(a.fine - agradi) < 1e-9,
+                 qPrintable(QStringLiteral("%1..%2").arg(a.inizio, 0, 'g', 17).arg(a.fine, 0, 'g', 17)));
+    }
+
+    // A run continues the last one when it starts where that one ended, in
+    // the same group, colour and width; a text between them does not part
+    // them, an arc does. Millimetres about the needle, y up.
+    void catena()
+    {
+        RaccoltaVettori raccolta(risoluzionevettori);
+        const QPointF ago(1000, 1000);
+        const Penna rossa{Qt::red, 3}, blu{Qt::blue, 3}, larga{Qt::blue, 4};
+        const auto p = [&](double x, double y) { return ago + QPointF(100 * x, -100 * y); };  // from millimetres
+        raccolta.strato(Strato::oreprincipali, 720);
+        raccolta.segmento(p(0, 0), p(1, 0), rossa);
+        raccolta.scritta(p(5, 5), QStringLiteral("XII"), QFont(QStringLiteral("Arial"), 10), Qt::red);
+        raccolta.tratto(QPolygonF{p(1, 0), p(2, 1), p(3, 1)}, rossa);
+        raccolta.arco(ago, Arco{100, 0, 1}, rossa);
+        raccolta.segmento(p(3, 1), p(4, 1), rossa);  // after the arc
+        raccolta.segmento(p(4, 1), p(5, 1), blu);    // another colour
+        raccolta.segmento(p(5, 1), p(6, 1), larga);  // another width
+        raccolta.strato(Strato::oreprincipali, 780);
+        raccolta.segmento(p(6, 1), p(7, 1), larga);  // another line
+        raccolta.segmento(p(8, 1), p(9, 1), larga);  // not where the last ended
+        const Vettori v = raccolta.vettori(ago);
+
+        std::vector<QPolygonF> tratti;
+        for (const TrattoVettoriale& t : v.tratti) tratti.push_back(t.punti);
+        const std::vector<QPolygonF> attesi{{{0, 0}, {1, 0}, {2, 1}, {3, 1}}, {{3, 1}, {4, 1}}, {{4, 1}, {5, 1}},
+                                            {{5, 1}, {6, 1}},           {{6, 1}, {7, 1}}, {{8, 1}, {9, 1}}};
+        QCOMPARE(tratti, attesi);
+        QCOMPARE(v.tratti[4].chiave, 780);
+        QCOMPARE(v.archi.size(), std::size_t(1));
+        QCOMPARE(v.scritte.size(), std::size_t(1));
+        QCOMPARE(v.scritte[0].strato, Strato::etichette);
+        QCOMPARE(v.scritte[0].base, QPointF(5, 5));
     }
 };
 

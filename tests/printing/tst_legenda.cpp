@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "drawing/pittura.h"
 #include "printing/legenda.h"
 #include "registratore.h"
 #include "resources/testi.h"
@@ -43,7 +44,8 @@ Stampa stampa(const Impostazioni& imp, const Risultato& r, QList<bool> risposte 
     InterlocutoreRegistrato utente(std::move(risposte));
     QPainter pittore(&dispositivo);
     pittore.setFont(QFont(QStringLiteral("Sentinel"), 33));
-    stampalegenda(pittore, imp, componilegenda(imp, 2001y / 12 / 25), pagina, r, utente);
+    Pittura pittura(pittore);
+    stampalegenda(pittura, imp, componilegenda(imp, 2001y / 12 / 25), pagina, r, utente);
     Stampa s{{}, 0, pittore.font(), utente.voci};
     pittore.end();
     s.scritte = dispositivo.motore.testi;

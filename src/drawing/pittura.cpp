@@ -1,0 +1,107 @@
+#include "drawing/pittura.h"
+
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/primitive.h"
+
+namespace tavo {
+
+namespace {
+
+QPen qpenna(const Penna& penna)
+{
+    static constexpr Qt::PenStyle motivi[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    const Qt::PenStyle motivo = motivi[int(penna.motivo)];
+    if (penna.netta) return QPen(penna.colore, penna.larghezza, motivo, Qt::FlatCap, Qt::MiterJoin);
+    // Round ends; a run drawn as one stroke covers what its pieces drawn apart
+    // would, but at its joins, which are bevelled: a round join costs the
+    // rasteriser a curve at every point of every run (a third of a 300 dpi
+    // page's time), and between the nearly straight pieces of a curve it
+    // differs from a bevel by far less than a pixel. A pattern keeps square
+    // dashes.
+    return penna.motivo == Motivo::continuo
+               ? QPen(penna.colore, penna.larghezza, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin)
+               : QPen(penna.colore, penna.larghezza, motivo, Qt::FlatCap);
+}
+
+}  // namespace
+
+void Pittura::riempi(const QRectF& area, const QColor& colore) { pittore_.fillRect(area, colore); }
+
+void Pittura::segmento(QPointF da, QPointF a, const Penna& penna)
+{
+    pittore_.setPen(qpenna(penna));
+    pittore_.drawLine(da, a);
+}
+
+void Pittura::tratto(const QPolygonF& punti, const Penna& penna)
+{
+    const QPen p = qpenna(penna);
+    // On an image a wide run is filled as its outline: Qt's stroker weighs
+    // every join of every point (two arc tangents a side), which made most of
+    // a 300 dpi page's time; the outline is the same shape.
+    const bool tondo = !penna.netta && penna.motivo == Motivo::continuo;
+    if (tondo && p.widthF() > 1.5 && pittore_.paintEngine() && pittore_.paintEngine()->type() == QPaintEngine::Raster) {
+        pittore_.setPen(Qt::NoPen);
+        pittore_.setBrush(p.color());
+        pittore_.drawPolygon(contornotratto(punti, p.widthF() / 2), Qt::WindingFill);
+        pittore_.setBrush(Qt::NoBrush);
+        return;
+    }
+    pittore_.setPen(p);
+    pittore_.setBrush(Qt::NoBrush);
+    pittore_.drawPolyline(punti);
+}
+
+void Pittura::arco(QPointF centro, const Arco& arco, const Penna& penna)
+{
+    const QRectF quadrato(centro.x() - arco.raggio, centro.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
+    // Qt's positive angles run counterclockwise on the device, as in the dial frame.
+    const double inizio = arco.inizio * 180.0 / pigreco;
+    const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
+    // A cubic curve stands for at most 22.5 degrees of the circle: within
+    // 1e-7 of the radius, where one curve a quarter wide strays 3e-4, and a
+    // long arc lies where its short pieces would.
+    const int pezzi = std::max(1, int(std::ceil(std::abs(ampiezza) / 22.5)));
+    QPainterPath percorso;
+    percorso.arcMoveTo(quadrato, inizio);
+    for (int i = 0; i < pezzi; ++i)
+        percorso.arcTo(quadrato, inizio + i * ampiezza / pezzi, ampiezza / pezzi);
+    pittore_.setPen(qpenna(penna));
+    pittore_.setBrush(Qt::NoBrush);
+    pittore_.drawPath(percorso);
+}
+
+void Pittura::stiletesti(const QFont& font, const QColor& colore)
+{
+    pittore_.setFont(font);
+    pittore_.setPen(colore);
+}
+
+void Pittura::alone(QPointF base, const QString& testo, const QFont& font)
+{
+    if (testo.isEmpty()) return;
+    // The outline in the device's own resolution, as the text is drawn.
+    const QFont suldispositivo(font, pittore_.device());
+    QPainterPath contorno;
+    contorno.addText(base, suldispositivo, testo);
+    QPainterPathStroker allargato;
+    allargato.setWidth(2 * spessorealone * QFontMetricsF(suldispositivo).height());
+    allargato.setJoinStyle(Qt::RoundJoin);
+    allargato.setCapStyle(Qt::RoundCap);
+    pittore_.fillPath(allargato.createStroke(contorno), Qt::white);
+}
+
+void Pittura::scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore)
+{
+    pittore_.setFont(font);
+    pittore_.setPen(colore);
+    pittore_.drawText(base, testo);
+}
+
+QFontMetricsF Pittura::metrica(const QFont& font) const { return QFontMetricsF(font, pittore_.device()); }
+
+}  // namespace tavo
