@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "drawing/lavori.h"
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "files/filedati.h"
 #include "printing/carta.h"
 #include "printing/esportazione.h"
@@ -170,7 +170,7 @@ void contatori(benchmark::State& stato, unsigned long long valutazioni, double n
 }
 
 // Args: dial, threads (0: every core).
-void BM_passonullo(benchmark::State& stato)
+void BM_passatanulla(benchmark::State& stato)
 {
     Schermo s(int(stato.range(0)));
     tavo::impostacalcolatori(int(stato.range(1)));
@@ -186,7 +186,7 @@ void BM_passonullo(benchmark::State& stato)
     stato.counters["threads"] = double(stato.range(1) ? stato.range(1) : tavo::calcolatori());
     contatori(stato, valutazioni, ns);
 }
-BENCHMARK(BM_passonullo)
+BENCHMARK(BM_passatanulla)
     ->ArgsProduct({{avvio, peggiore}, {1, 0}})
     ->ArgNames({"dial", "threads"})
     ->Unit(benchmark::kMillisecond)
@@ -195,7 +195,7 @@ BENCHMARK(BM_passonullo)
 
 // The drawing window's pass into its picture, with a check point that lets
 // nothing run (as a window with no pending events).
-void BM_passoimmagine(benchmark::State& stato)
+void BM_passataimmagine(benchmark::State& stato)
 {
     Schermo s(int(stato.range(0)));
     QImage immagine(1240, 1754, QImage::Format_RGB32);
@@ -213,7 +213,7 @@ void BM_passoimmagine(benchmark::State& stato)
     stato.counters["check_points"] = punti.n / double(stato.iterations());
     contatori(stato, valutazioni, ns);
 }
-BENCHMARK(BM_passoimmagine)
+BENCHMARK(BM_passataimmagine)
     ->Arg(avvio)
     ->Arg(peggiore)
     ->ArgName("dial")
@@ -223,7 +223,7 @@ BENCHMARK(BM_passoimmagine)
 
 // The paper pass alone into the PNG export's image (A4 at 300 dpi, smoothed):
 // what the export draws before it encodes.
-void BM_passopng(benchmark::State& stato)
+void BM_passatapng(benchmark::State& stato)
 {
     tavo::Impostazioni imp;
     caricacaso(imp, int(stato.range(0)));
@@ -243,7 +243,7 @@ void BM_passopng(benchmark::State& stato)
     });
     contatori(stato, valutazioni, ns);
 }
-BENCHMARK(BM_passopng)->Arg(peggiore)->ArgName("dial")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_passatapng)->Arg(peggiore)->ArgName("dial")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Exports at 300 dpi on A4, as the command line runs them. Args: dial,
 // format (0 PDF, 1 SVG, 2 PNG), threads.

@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 #include <QtMath>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "files/documento.h"
 #include "files/righe.h"
 #include "gui/disegno.h"
@@ -180,7 +180,7 @@ OpzioniFoglio FinestraPrincipale::foglio() const
 
 void FinestraPrincipale::comandoesporta()
 {
-    if (passo_)
+    if (passata_)
         return;
     Impostazioni& imp = documento_.impostazioni();
     const QString file = utente_.sceglifilesalva({testo(testi::voceesporta).toUpper(), testo(testi::filtroesporta),
@@ -195,12 +195,12 @@ void FinestraPrincipale::comandoesporta()
     opzioni.data = oggi();
     opzioni.foglio = foglio();
 
-    passo_ = true;
+    passata_ = true;
     aggiornacomandi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Esito esito = esporta(imp, opzioni, utente_);
     QApplication::restoreOverrideCursor();
-    passo_ = false;
+    passata_ = false;
     aggiornacomandi();
     // The export's own words go under the command's title. A check that
     // stopped it has already told why (the outcome says so): nothing more.
@@ -217,11 +217,11 @@ void FinestraPrincipale::aggiornacomandi()
             a->setEnabled(si);
     };
     abilita(bus_->azione("azapridisegno"), !aperto);
-    abilita(bus_->azione("azbussola"), aperto && !passo_);
-    abilita(bus_->azione("azstampabussola"), !passo_);
+    abilita(bus_->azione("azbussola"), aperto && !passata_);
+    abilita(bus_->azione("azstampabussola"), !passata_);
     if (aperto) {
-        abilita(disegno_->azione("azbussola"), !passo_);
-        abilita(disegno_->azione("azstampabussola"), !passo_);
+        abilita(disegno_->azione("azbussola"), !passata_);
+        abilita(disegno_->azione("azstampabussola"), !passata_);
     }
 }
 
@@ -255,7 +255,7 @@ void FinestraPrincipale::apridisegno()
 
 void FinestraPrincipale::comandodisegno()
 {
-    if (!disegno_ || disegno_->chiusa() || passo_)
+    if (!disegno_ || disegno_->chiusa() || passata_)
         return;
     Impostazioni& imp = documento_.impostazioni();
     const auto [controllo, luogo] = controlladati(imp, utente_, fogliocampi(imp));
@@ -285,14 +285,14 @@ void FinestraPrincipale::comandodisegno()
                         .larghezza = double(misura.width()),
                         .altezza = double(misura.height())};
 
-    passo_ = true;
+    passata_ = true;
     aggiornacomandi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPainter pittore(&immagine);
     Esito esito = disegnabussola(pittore, imp, luogo, pagina, oggi(), &eventi).esito;
     pittore.end();
     QApplication::restoreOverrideCursor();
-    passo_ = false;
+    passata_ = false;
     aggiornacomandi();
 
     esito.titolo = titolodisegno;
@@ -316,7 +316,7 @@ void FinestraPrincipale::comandostampante()
 
 void FinestraPrincipale::comandostampa()
 {
-    if (passo_)
+    if (passata_)
         return;
     Impostazioni& imp = documento_.impostazioni();
     const ValoriPagina valori = leggistampante();
@@ -349,7 +349,7 @@ void FinestraPrincipale::comandostampa()
     const OpzioniFoglio sulfoglio = foglio();
     const auto data = oggi();
 
-    passo_ = true;
+    passata_ = true;
     aggiornacomandi();
     Esito esito;
     {
@@ -362,7 +362,7 @@ void FinestraPrincipale::comandostampa()
             this);
         stamp.exec();
     }
-    passo_ = false;
+    passata_ = false;
     aggiornacomandi();
     presenta(utente_, esito);
 }

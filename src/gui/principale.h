@@ -66,7 +66,7 @@ public:
     OpzioniFoglio foglio() const;
 
     // While a pass runs: the draw and print commands are off.
-    bool passoincorso() const { return passo_; }
+    bool passataincorso() const { return passata_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -85,7 +85,7 @@ private:
     QMdiSubWindow* sottobus_ = nullptr;
     QPointer<FinestraDisegno> disegno_;
     std::unique_ptr<QPrinter> stampante_;
-    bool passo_ = false;
+    bool passata_ = false;
 };
 
 }  // namespace tavo

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "settings/interlocutore.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QTextStream>
 #include <array>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 
 namespace tavo {
 

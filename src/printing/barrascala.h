@@ -8,7 +8,7 @@
 #include <QSizeF>
 #include <optional>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "drawing/uscita.h"
 #include "settings/impostazioni.h"
 

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "settings/controlli.h"
 #include "settings/impostazioni.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "files/righe.h"
 #include "resources/testi.h"
 
@@ -235,15 +235,15 @@ Esito eseguistampa(const LavoroStampa& lavoro, const Impostazioni& imp, const Lu
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    const PassoCarta passo{.imp = imp,
-                           .luogo = luogo,
-                           .valori = valori,
-                           .data = data,
-                           .utente = utente,
-                           .avanzamento = avanzamento,
-                           .foglio = foglio};
+    const PassataCarta passata{.imp = imp,
+                               .luogo = luogo,
+                               .valori = valori,
+                               .data = data,
+                               .utente = utente,
+                               .avanzamento = avanzamento,
+                               .foglio = foglio};
     const QString file = QDir::toNativeSeparators(lavoro.file);
-    auto pagina = stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, passo);
+    auto pagina = stampapdf(buffer, lavoro.pagina, lavoro.risoluzione, lavoro.titolo, passata);
     switch (pagina.esito.stato) {
     case Esito::fatto:
         if (pagina.valore.scartati > 0)

@@ -21,31 +21,31 @@ namespace tavo {
 
 namespace {
 
-Pagina paginapasso(const PassoCarta& passo)
+Pagina paginapassata(const PassataCarta& passata)
 {
-    Pagina pagina = paginacarta(passo.valori);
-    pagina.foglio = passo.foglio;
+    Pagina pagina = paginacarta(passata.valori);
+    pagina.foglio = passata.foglio;
     return pagina;
 }
 
 }  // namespace
 
-Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo)
+Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassataCarta& passata)
 {
     QPainter pittore;
     if (!pittore.begin(&dispositivo))
         return {{.stato = Esito::errore}};
-    if (passo.smussato)
+    if (passata.smussato)
         pittore.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    auto r = stampabussola(pittore, passo.imp, passo.luogo, paginapasso(passo), passo.data, passo.utente,
-                           passo.avanzamento);
+    auto r = stampabussola(pittore, passata.imp, passata.luogo, paginapassata(passata), passata.data, passata.utente,
+                           passata.avanzamento);
     if (!pittore.end())
         r.esito = {.stato = Esito::errore};
     return r;
 }
 
 Con<Risultato> stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-                         const PassoCarta& passo)
+                         const PassataCarta& passata)
 {
     QPdfWriter pdf(&uscita);
     pdf.setResolution(risoluzione);
@@ -53,7 +53,7 @@ Con<Risultato> stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risol
         return {{.stato = Esito::errore}};
     pdf.setCreator(QStringLiteral("TAVO"));
     pdf.setTitle(titolo);
-    return stampasudispositivo(pdf, passo);
+    return stampasudispositivo(pdf, passata);
 }
 
 namespace {
@@ -73,13 +73,13 @@ Esito proprio(Esito::Stato stato, int messaggio, QStringList argomenti)
 Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const ValoriPagina& valori,
             const OpzioniEsportazione& opzioni, Interlocutore& utente, QIODevice& uscita)
 {
-    PassoCarta passo{.imp = imp,
-                     .luogo = luogo,
-                     .valori = valori,
-                     .data = opzioni.data,
-                     .utente = utente,
-                     .avanzamento = opzioni.avanzamento,
-                     .foglio = opzioni.foglio};
+    PassataCarta passata{.imp = imp,
+                         .luogo = luogo,
+                         .valori = valori,
+                         .data = opzioni.data,
+                         .utente = utente,
+                         .avanzamento = opzioni.avanzamento,
+                         .foglio = opzioni.foglio};
     // Whatever kept the page from being drawn is told the same way; a
     // primitive left out for a coordinate that was not finite spoils it too.
     const auto disegnata = [&](const Con<Risultato>& r) -> Esito {
@@ -97,7 +97,7 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
                                    QPageLayout(valori.formato,
                                                valori.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait,
                                                QMarginsF(0, 0, 0, 0)),
-                                   valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passo));
+                                   valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passata));
     case Formato::svg: {
         // The view box counts device pixels; width and height come out in
         // millimetres from the size and the resolution, hence true scale.
@@ -107,7 +107,7 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
         svg.setSize(valori.pixel);
         svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
         svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return disegnata(stampasudispositivo(svg, passo));
+        return disegnata(stampasudispositivo(svg, passata));
     }
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
@@ -121,8 +121,8 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
         immagine.setDotsPerMeterX(puntimetro);
         immagine.setDotsPerMeterY(puntimetro);
         immagine.fill(Qt::white);  // the blank sheet outside the margins
-        passo.smussato = true;
-        const Esito esito = disegnata(stampasudispositivo(immagine, passo));
+        passata.smussato = true;
+        const Esito esito = disegnata(stampasudispositivo(immagine, passata));
         if (esito && !scrivipng(immagine, uscita))
             return fallita();
         return esito;
@@ -132,7 +132,7 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
         // The pass draws on an output that keeps its vectors, in the groups
         // it names; both files come from what it kept.
         RaccoltaVettori raccolta(valori.risoluzione);
-        const auto r = stampabussola(raccolta, imp, luogo, paginapasso(passo), passo.data, utente, passo.avanzamento);
+        const auto r = stampabussola(raccolta, imp, luogo, paginapassata(passata), passata.data, utente, passata.avanzamento);
         if (const Esito esito = disegnata(r); !esito)
             return esito;
         const Vettori v = raccolta.vettori(r.valore.centro);

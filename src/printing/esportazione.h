@@ -6,7 +6,7 @@
 #include <QString>
 #include <chrono>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "printing/carta.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
@@ -41,7 +41,7 @@ struct OpzioniEsportazione {
 };
 
 // What one paper pass draws, and how. The references must outlive the pass.
-struct PassoCarta {
+struct PassataCarta {
     const Impostazioni& imp;
     const Luogo& luogo;                 // the place values of the data check that passed
     const ValoriPagina& valori;         // the page
@@ -52,7 +52,7 @@ struct PassoCarta {
     OpzioniFoglio foglio{};
 };
 
-// Runs the paper pass on a device, a page of `passo.valori`: the dial, with
+// Runs the paper pass on a device, a page of `passata.valori`: the dial, with
 // its progress and check points, then the notes. Printing and every painted
 // export share it; the vector files run the same pass on an output of their
 // own. Anything but `fatto` is a page to discard: `errore` when the painter
@@ -61,7 +61,7 @@ struct PassoCarta {
 // when another pass was running. Beside it the dial's layout, with the
 // primitives left out for a coordinate that was not finite, which spoil a
 // page as well.
-Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassoCarta& passo);
+Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassataCarta& passata);
 
 // Today's date where the user is (the local date, as the windows and the
 // notes show it), for the year cycle when no date is given.
@@ -73,7 +73,7 @@ std::chrono::year_month_day dataoggi();
 // reports, the device is the one that printer would paint on, so the dial
 // keeps its true scale when the file is printed there.
 Con<Risultato> stampapdf(QIODevice& uscita, const QPageLayout& pagina, int risoluzione, const QString& titolo,
-                         const PassoCarta& passo);
+                         const PassataCarta& passata);
 
 // Runs the data check (its questions through `utente`, and its stop shown
 // there at once), then the paper pass with its notes block, and writes the

@@ -7,7 +7,7 @@
 #include <array>
 #include <chrono>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "drawing/uscita.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "drawing/uscita.h"
 #include "printing/legenda.h"
 #include "settings/impostazioni.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "drawing/lavori.h"
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "files/filedati.h"
 #include "registratore.h"
 #include "resources/testi.h"

@@ -297,7 +297,7 @@ private slots:
         bool sentito = false;
         QTimer::singleShot(0, [&] {
             sentito = true;
-            QVERIFY(p->finestra.passoincorso());
+            QVERIFY(p->finestra.passataincorso());
             for (QAction* a : {p->azione("azbussola"), p->azione("azstampabussola"), p->azionedisegno("azbussola"),
                                p->azionedisegno("azstampabussola")})
                 QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
@@ -309,7 +309,7 @@ private slots:
         });
         p->azione("azbussola")->trigger();
         QVERIFY(sentito);
-        QVERIFY(!p->finestra.passoincorso());
+        QVERIFY(!p->finestra.passataincorso());
         for (QAction* a : {p->azione("azbussola"), p->azione("azstampabussola"), p->azionedisegno("azbussola"),
                            p->azionedisegno("azstampabussola")})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
@@ -336,7 +336,7 @@ private slots:
         p->azione("azbussola")->trigger();
         QVERIFY(chiusa);
         QVERIFY(!p->disegno());
-        QVERIFY(!p->finestra.passoincorso());
+        QVERIFY(!p->finestra.passataincorso());
         QVERIFY(p->azione("azapridisegno")->isEnabled());
         QVERIFY(!p->azione("azbussola")->isEnabled());
         QVERIFY(p->azione("azstampabussola")->isEnabled());

@@ -33,7 +33,7 @@ struct Carta {
     Risultato risultato;
     QStringList messaggi;
 };
-Carta passo(Registratore& dispositivo, int dpi, bool barra)
+Carta passata(Registratore& dispositivo, int dpi, bool barra)
 {
     Impostazioni imp;
     caricaavvio(imp);
@@ -145,11 +145,11 @@ private slots:
         QFETCH(int, dpi);
         const ValoriPagina v = leggipagina(QPageSize(QPageSize::A4), false, dpi);
         Registratore senza(v.pixel.width(), v.pixel.height(), dpi);
-        passo(senza, dpi, false);
+        passata(senza, dpi, false);
         for (const auto& t : senza.motore.testi) QVERIFY(t.testo != u"100 mm"_qs);
 
         Registratore con(v.pixel.width(), v.pixel.height(), dpi);
-        const Carta c = passo(con, dpi, true);
+        const Carta c = passata(con, dpi, true);
         QVERIFY(c.controllato && c.esito.riuscito());
         QVERIFY2(c.messaggi.isEmpty(), qPrintable(c.messaggi.join(u'\n')));
         const auto& m = con.motore;

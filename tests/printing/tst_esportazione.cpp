@@ -148,15 +148,15 @@ private slots:
             }
         } rientra;
         Registratore primo = p.dispositivo(), secondo = p.dispositivo();
-        const PassoCarta passo{.imp = p.imp, .luogo = p.luogo, .valori = p.v, .data = 2001y / 1 / 1, .utente = p.utente};
-        const auto con = [&passo](Avanzamento* a) {
-            PassoCarta c = passo;
+        const PassataCarta passata{.imp = p.imp, .luogo = p.luogo, .valori = p.v, .data = 2001y / 1 / 1, .utente = p.utente};
+        const auto con = [&passata](Avanzamento* a) {
+            PassataCarta c = passata;
             c.avanzamento = a;
             return c;
         };
         QCOMPARE(stampasudispositivo(primo, con(&annulla)).esito.stato, Esito::annullato);
         Esito dentro;
-        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, passo).esito; };
+        rientra.dentro = [&] { dentro = stampasudispositivo(secondo, passata).esito; };
         QCOMPARE(stampasudispositivo(primo, con(&rientra)).esito.stato, Esito::fatto);
         QCOMPARE(dentro.stato, Esito::occupato);
         QCOMPARE(dentro.messaggio, testi::passoincorso);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 #include "resources/testi.h"
 #include "registratore.h"
 
@@ -104,7 +104,7 @@ QStringList testidi(const Registratore& r, int c)
 
 }  // namespace
 
-class TestPasso : public QObject {
+class TestPassata : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { impostalingua(inglese); }
@@ -383,5 +383,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPasso)
-#include "tst_passo.moc"
+QTEST_MAIN(TestPassata)
+#include "tst_passata.moc"

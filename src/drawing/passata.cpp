@@ -1,4 +1,4 @@
-#include "drawing/passo.h"
+#include "drawing/passata.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -167,9 +167,9 @@ struct Curve {
     std::vector<std::vector<Arco>> archi;
 };
 
-class Pass {
+class Passata {
 public:
-    Pass(Uscita& uscita, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
+    Passata(Uscita& uscita, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
          Avanzamento* avanzamento)
         : u_(uscita), v_(v), pagina_(pagina), oggi_(oggi), c_(avanzamento, pagina.superficie), penna_(uscita),
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
@@ -206,7 +206,7 @@ private:
     std::unique_ptr<Lavori> lavori_;  // after curve_: stopped before the results it writes go
 };
 
-bool Pass::esegui(Risultato& r)
+bool Passata::esegui(Risultato& r)
 {
     c_.generale(0);
     c_.nascondi();
@@ -254,7 +254,7 @@ bool Pass::esegui(Risultato& r)
     return !c_.punto(true, true);
 }
 
-void Pass::lineanord()
+void Passata::lineanord()
 {
     u_.strato(Strato::nord, 0);
     penna_.impostacarattere(v_.carnord, v_.colnord);
@@ -271,7 +271,7 @@ void Pass::lineanord()
     penna_.tracciasegmento({-0.03 * raggio_, 0}, {0.03 * raggio_, 0}, v_.spesnord, v_.colnord);
 }
 
-void Pass::scala()
+void Passata::scala()
 {
     u_.strato(Strato::goniometro, 0);
     const double R = raggio_;
@@ -308,7 +308,7 @@ void Pass::scala()
     }
 }
 
-void Pass::avviacurve()
+void Passata::avviacurve()
 {
     Curve& c = curve_;
     c.orario = orariolinee(v_.ore, v_.cuof[0], v_.cuof[1]);
@@ -341,7 +341,7 @@ void Pass::avviacurve()
     lavori_ = std::make_unique<Lavori>(std::move(compiti));
 }
 
-bool Pass::lineeore()
+bool Passata::lineeore()
 {
     const OrarioLinee& orario = curve_.orario;
     c_.intervallo(0, numerolinee(orario));
@@ -372,7 +372,7 @@ bool Pass::lineeore()
     return !c_.punto(false, true);
 }
 
-bool Pass::curvediurne()
+bool Passata::curvediurne()
 {
     const int stile = v_.cuos[2] + 4;
     int generale = 60;
@@ -391,7 +391,7 @@ bool Pass::curvediurne()
     return true;
 }
 
-bool Pass::cerchidata()
+bool Passata::cerchidata()
 {
     const int mesi = passomesi(v_.giornif[0]);
     c_.intervallo(0, 13);
@@ -419,7 +419,7 @@ bool Pass::cerchidata()
     return true;
 }
 
-void Pass::etichette()
+void Passata::etichette()
 {
     if (v_.giornin <= 0) return;
     u_.strato(Strato::etichette, 0);
@@ -466,10 +466,10 @@ Con<Risultato> disegna(Uscita& uscita, QPainter* pittore, const Impostazioni& im
     }
 
     const Valori v = leggivalori(imp, luogo);
-    Pass pass(uscita, v, pagina, oggi, avanzamento);
-    if (!pass.esegui(r.valore))
+    Passata passata(uscita, v, pagina, oggi, avanzamento);
+    if (!passata.esegui(r.valore))
         r.esito.stato = Esito::annullato;
-    r.valore.scartati = pass.scartati();
+    r.valore.scartati = passata.scartati();
     return r;
 }
 
