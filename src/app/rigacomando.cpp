@@ -93,14 +93,18 @@ struct Opzioni {
     QCommandLineOption barra{QStringLiteral("scale-bar"),
                              QStringLiteral("Add a 100 mm bar along each axis, with 10 mm ticks, in a corner inside "
                                             "the margins that the dial leaves free, to check the print's scale.")};
+    QCommandLineOption comecalcolate{QStringLiteral("labels-as-computed"),
+                                     QStringLiteral("Leave every label where it is computed, even over another "
+                                                    "label or the North line (by default a label that would cover "
+                                                    "one slides along its line, or is left out).")};
     QCommandLineOption chiare{QStringLiteral("clear-labels"),
                               QStringLiteral("Paint a thin white halo behind every text, so that labels on dense "
                                              "lines stay readable (the lines stay whole underneath).")};
 
     // The options that only an export takes.
-    std::array<const QCommandLineOption*, 6> soloesportazione() const
+    std::array<const QCommandLineOption*, 7> soloesportazione() const
     {
-        return {&data, &carta, &orizzontale, &risoluzione, &barra, &chiare};
+        return {&data, &carta, &orizzontale, &risoluzione, &barra, &chiare, &comecalcolate};
     }
 };
 
@@ -126,6 +130,7 @@ Esito leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, Opzi
     opzioni.orizzontale = parser.isSet(o.orizzontale);
     opzioni.foglio.barrascala = parser.isSet(o.barra);
     opzioni.foglio.aloni = parser.isSet(o.chiare);
+    opzioni.foglio.separaetichette = !parser.isSet(o.comecalcolate);
     return {};
 }
 
@@ -201,7 +206,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     const QCommandLineOption aiuto = parser.addHelpOption();
     const Opzioni o;
     parser.addOptions({o.versione, o.guida, o.lingua, o.apri, o.salva, o.esportazione, o.data, o.carta,
-                       o.orizzontale, o.risoluzione, o.barra, o.chiare, o.si});
+                       o.orizzontale, o.risoluzione, o.barra, o.chiare, o.comecalcolate, o.si});
 
     // Until the language is known, messages are in English.
     impostalingua(inglese);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <optional>
 
 namespace tavo {
 
@@ -39,6 +41,36 @@ Intervallo vietato(const Etichetta& e, const Scatola& o)
     return {std::max(x.da, y.da), std::min(x.a, y.a)};
 }
 
+// Whether a label sliding along `direzione` runs beside the line `o` (a thin
+// box, along its longer side): within 15 degrees of it.
+bool parallela(QPointF direzione, const Scatola& o)
+{
+    const bool verticale = o.misura.height() > o.misura.width();
+    return std::abs(verticale ? direzione.y() : direzione.x()) > std::cos(15 * std::numbers::pi / 180);
+}
+
+// The least slide, within `limite` either way, that lies in none of the
+// forbidden intervals: no slide at all, or an end of one of them; outward
+// first between two alike.
+std::optional<double> minimoscostamento(const std::vector<Intervallo>& a, const std::vector<Intervallo>& b,
+                                        double limite)
+{
+    std::vector<double> candidati{0};
+    for (const auto* vietati : {&a, &b})
+        for (const Intervallo& v : *vietati)
+            for (const double s : {v.da, v.a})
+                if (std::abs(s) <= limite)
+                    candidati.push_back(s);
+    std::sort(candidati.begin(), candidati.end(), [](double x, double y) {
+        return std::abs(x) != std::abs(y) ? std::abs(x) < std::abs(y) : x > y;
+    });
+    const auto dentro = [](double s) { return [s](const Intervallo& v) { return v.da < s && s < v.a; }; };
+    for (const double s : candidati)
+        if (std::none_of(a.begin(), a.end(), dentro(s)) && std::none_of(b.begin(), b.end(), dentro(s)))
+            return s;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool sovrapposte(const Scatola& a, const Scatola& b)
@@ -53,8 +85,9 @@ std::vector<std::optional<QPointF>> collocaetichette(std::span<const Etichetta> 
 {
     const std::size_t n = etichette.size();
     std::vector<std::optional<QPointF>> centri(n);
-    // What the labels that must move keep clear of.
-    std::vector<Scatola> occupate(ostacoli.begin(), ostacoli.end());
+    // What the labels that must move keep clear of: the labels placed so far
+    // (the fixed ones and those that overlap nothing first), and the lines.
+    std::vector<Scatola> occupate;
     std::vector<bool> libera(n, true);
     for (std::size_t i = 0; i < n; ++i) {
         const Scatola& a = etichette[i].scatola;
@@ -76,30 +109,21 @@ std::vector<std::optional<QPointF>> collocaetichette(std::span<const Etichetta> 
         if (libera[i])
             continue;
         const Etichetta& e = etichette[i];
-        std::vector<Intervallo> vietati;
+        std::vector<Intervallo> vietati, accanto;  // labels and lines across its own; lines beside it
         for (const Scatola& o : occupate)
             if (const Intervallo v = vietato(e, o); !v.vuoto())
                 vietati.push_back(v);
-        // The least slide that lies in no forbidden interval: no slide at all,
-        // or an end of one of them; outward first between two alike.
+        for (const Scatola& o : ostacoli)
+            if (const Intervallo v = vietato(e, o); !v.vuoto())
+                (parallela(e.direzione, o) ? accanto : vietati).push_back(v);
         const double limite = scostamentomassimo * e.scatola.misura.height();
-        std::vector<double> candidati{0};
-        for (const Intervallo& v : vietati)
-            for (const double s : {v.da, v.a})
-                if (std::abs(s) <= limite)
-                    candidati.push_back(s);
-        std::sort(candidati.begin(), candidati.end(), [](double a, double b) {
-            return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b;
-        });
-        for (const double s : candidati) {
-            const bool ammesso = std::none_of(vietati.begin(), vietati.end(),
-                                              [s](const Intervallo& v) { return v.da < s && s < v.a; });
-            if (ammesso) {
-                const Scatola spostata{e.scatola.centro + s * e.direzione, e.scatola.misura};
-                centri[i] = spostata.centro;
-                occupate.push_back(spostata);
-                break;
-            }
+        std::optional<double> scelto = minimoscostamento(vietati, accanto, limite);
+        if (!scelto)
+            scelto = minimoscostamento(vietati, {}, limite);
+        if (scelto) {
+            const Scatola spostata{e.scatola.centro + *scelto * e.direzione, e.scatola.misura};
+            centri[i] = spostata.centro;
+            occupate.push_back(spostata);
         }
     }
     return centri;

@@ -35,10 +35,15 @@ struct Etichetta {
 inline constexpr double scostamentomassimo = 1.5;
 
 // The centre of every label after placement, in the order given; nothing for
-// a label left out. `ostacoli` are boxes no label may cover (the North line
-// as a thin box). Labels that overlap nothing keep their centres; the others
-// are placed in the order given, each clear of the obstacles, the fixed
-// labels, the labels that overlap nothing and those placed before it.
+// a label left out. `ostacoli` are lines no label should cover (the North
+// line, as a thin box). Labels that overlap nothing keep their centres; the
+// others are placed in the order given, each clear of the obstacles, the
+// fixed labels, the labels that overlap nothing and those placed before it.
+// A label whose own line runs beside an obstacle, within 15 degrees of it
+// (the noon numbers beside the North line), may find no place clear of it
+// within reach: it is then placed clear of the rest alone, since a line under
+// a number leaves both readable and a dial without its noon would not. Any
+// other label that cannot be cleared is left out.
 std::vector<std::optional<QPointF>> collocaetichette(std::span<const Etichetta> etichette,
                                                      std::span<const Scatola> ostacoli);
 

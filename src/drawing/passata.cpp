@@ -170,12 +170,17 @@ struct Curve {
 class Passata {
 public:
     Passata(Uscita& uscita, const Valori& v, const Pagina& pagina, std::chrono::year_month_day oggi,
-         Avanzamento* avanzamento)
+            Avanzamento* avanzamento)
         : u_(uscita), v_(v), pagina_(pagina), oggi_(oggi), c_(avanzamento, pagina.superficie), penna_(uscita),
           carta_(pagina.superficie == Superficie::carta), nord_(v.luogo.latitudine >= 0)
     {
-        if (carta_) penna_.impostapixelperpunto((pagina.dpix + pagina.dpiy) / 2 / 72);
+        if (carta_) {
+            const double dpi = (pagina.dpix + pagina.dpiy) / 2;
+            penna_.impostapixelperpunto(dpi / 72);
+            penna_.impostacapminima(altezzaminimatesto * dpi / 25.4);
+        }
         penna_.impostaaloni(pagina.foglio.aloni);
+        penna_.impostaseparazione(pagina.foglio.separaetichette);
     }
 
     // Draws the whole dial; false when cancelled at a check point.
@@ -262,7 +267,8 @@ void Passata::lineanord()
     const auto linea = [this](double y2, int lettera) {
         const QPointF fine(0, y2);
         penna_.tracciasegmento({0, 0}, fine, v_.spesnord, v_.colnord);
-        penna_.scrivitesto(testo(lettera), {0, 0}, fine);
+        penna_.ostacolo({0, 0}, fine);
+        penna_.scrivitesto(testo(lettera), {0, 0}, fine, true);
     };
     const double h = 1.1 * penna_.misura(testo(lettere.nord)).height();
     const double y2 = finelineanord(raggio_, h, nord_);
@@ -276,8 +282,8 @@ void Passata::scala()
     u_.strato(Strato::goniometro, 0);
     const double R = raggio_;
     const LettereNord laterali = letterelaterali(v_.tipogon);
-    penna_.scrivitesto(testo(laterali.nord), {-R, 0}, {-0.98 * R, 0});
-    penna_.scrivitesto(testo(laterali.opposta), {R, 0}, {0.98 * R, 0});
+    penna_.scrivitesto(testo(laterali.nord), {-R, 0}, {-0.98 * R, 0}, true);
+    penna_.scrivitesto(testo(laterali.opposta), {R, 0}, {0.98 * R, 0}, true);
     if (!v_.soloindici)
         for (const Arco& a : archiscala(e_, nord_, R))
             penna_.tracciaarco(a, v_.colnord);

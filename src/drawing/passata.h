@@ -36,6 +36,10 @@ enum class Superficie { schermo, carta };
 struct OpzioniFoglio {
     bool barrascala = false;  // paper: a 100 mm bar on each axis in a corner the dial leaves free
     bool aloni = false;       // a thin white halo behind every text, lines kept whole underneath
+    // Labels that would cover each other, the North line or a cardinal
+    // letter slide along their lines or are left out (the window's picture
+    // too); off, every label stands where the label rule puts it.
+    bool separaetichette = true;
 };
 
 // The device area of one pass, in device pixels, and the options of the

@@ -58,18 +58,12 @@ void Pittura::tratto(const QPolygonF& punti, const Penna& penna)
 
 void Pittura::arco(QPointF centro, const Arco& arco, const Penna& penna)
 {
-    const QRectF quadrato(centro.x() - arco.raggio, centro.y() - arco.raggio, 2 * arco.raggio, 2 * arco.raggio);
-    // Qt's positive angles run counterclockwise on the device, as in the dial frame.
-    const double inizio = arco.inizio * 180.0 / pigreco;
-    const double ampiezza = (arco.fine - arco.inizio) * 180.0 / pigreco;
-    // A cubic curve stands for at most 22.5 degrees of the circle: within
-    // 1e-7 of the radius, where one curve a quarter wide strays 3e-4, and a
-    // long arc lies where its short pieces would.
-    const int pezzi = std::max(1, int(std::ceil(std::abs(ampiezza) / 22.5)));
-    QPainterPath percorso;
-    percorso.arcMoveTo(quadrato, inizio);
-    for (int i = 0; i < pezzi; ++i)
-        percorso.arcTo(quadrato, inizio + i * ampiezza / pezzi, ampiezza / pezzi);
+    // Cubic pieces of at most 22.5 degrees, each with the control points of
+    // its own angle: on the circle within 1e-6 of the radius, ends exact.
+    const CubicheArco cubiche = cubichearco(centro, arco);
+    QPainterPath percorso(cubiche.inizio);
+    for (const PezzoCubico& p : cubiche.pezzi)
+        percorso.cubicTo(p.controllo1, p.controllo2, p.fine);
     pittore_.setPen(qpenna(penna));
     pittore_.setBrush(Qt::NoBrush);
     pittore_.drawPath(percorso);

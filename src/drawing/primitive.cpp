@@ -239,10 +239,30 @@ void Pennino::tracciaarco(const Arco& arco, int colore)
     uscita_.arco(centro_, arco, penna(colore));
 }
 
+QFont fontleggibile(const Uscita& uscita, QFont font, double minima)
+{
+    // The capitals grow with the size, not quite in proportion (hinting,
+    // rounding): a few steps reach the least height.
+    for (int i = 0; i < 4 && minima > 0; ++i) {
+        const double capitali = uscita.metrica(font).capHeight();
+        if (!(capitali > 0) || capitali >= minima)
+            break;
+        font.setPointSizeF(font.pointSizeF() * minima / capitali * (i == 0 ? 1 : 1.01));
+    }
+    return font;
+}
+
 void Pennino::impostacarattere(const Carattere& carattere, int colore)
 {
-    font_ = carattere.font();
+    font_ = fontleggibile(uscita_, carattere.font(), capminima_);
     coloretesto_ = qcolore(colore);
+}
+
+void Pennino::ostacolo(QPointF da, QPointF a)
+{
+    const double larghezza = penna(0).larghezza;
+    ostacoli_.push_back({(da + a) / 2, QSizeF(std::abs(a.x() - da.x()) + larghezza,
+                                                std::abs(a.y() - da.y()) + larghezza)});
 }
 
 QSizeF Pennino::misura(const QString& testo) const
@@ -258,24 +278,56 @@ void scrivibase(Uscita& uscita, QPointF base, const QString& testo, const QFont&
     uscita.scritta(base, testo, font, colore);
 }
 
-void Pennino::scrivi(const QString& testo, QPointF altosinistra)
+void Pennino::scrivi(const QString& testo, QPointF altosinistra, const Etichetta& etichetta)
 {
     if (!ammesso({altosinistra.x(), altosinistra.y()})) return;
     const QPointF base(altosinistra.x(), altosinistra.y() + uscita_.metrica(font_).ascent());
-    if (aloni_)
-        sospesi_.push_back({base, testo, font_, coloretesto_});
+    if (aloni_ || separa_)
+        sospesi_.push_back({base, testo, font_, coloretesto_, etichetta});
     else
         uscita_.scritta(base, testo, font_, coloretesto_);
 }
 
 void Pennino::scrivisospesi()
 {
-    for (const Sospeso& s : sospesi_) uscita_.alone(s.base, s.testo, s.font);
-    for (const Sospeso& s : sospesi_) uscita_.scritta(s.base, s.testo, s.font, s.colore);
+    std::vector<std::optional<QPointF>> centri(sospesi_.size());
+    if (separa_) {
+        std::vector<Etichetta> etichette;
+        etichette.reserve(sospesi_.size());
+        for (const Sospeso& s : sospesi_) etichette.push_back(s.etichetta);
+        centri = collocaetichette(etichette, ostacoli_);
+    } else {
+        for (std::size_t i = 0; i < sospesi_.size(); ++i) centri[i] = sospesi_[i].etichetta.scatola.centro;
+    }
+    // A label moves as its box does (y up in the dial frame, down on the
+    // device); one left out is not written.
+    std::vector<Sospeso> scritti;
+    scritti.reserve(sospesi_.size());
+    for (std::size_t i = 0; i < sospesi_.size(); ++i) {
+        if (!centri[i]) continue;
+        Sospeso s = sospesi_[i];
+        const QPointF d = *centri[i] - s.etichetta.scatola.centro;
+        s.base += QPointF(d.x(), -d.y());
+        scritti.push_back(std::move(s));
+    }
+    if (aloni_)
+        for (const Sospeso& s : scritti) uscita_.alone(s.base, s.testo, s.font);
+    for (const Sospeso& s : scritti) uscita_.scritta(s.base, s.testo, s.font, s.colore);
     sospesi_.clear();
 }
 
-void Pennino::scrivitesto(const QString& testo, QPointF da, QPointF a)
+namespace {
+
+// The unit vector along `v`; nothing for a null vector.
+QPointF unitario(QPointF v)
+{
+    const double l = std::hypot(v.x(), v.y());
+    return l > 0 && std::isfinite(l) ? v / l : QPointF();
+}
+
+}  // namespace
+
+void Pennino::scrivitesto(const QString& testo, QPointF da, QPointF a, bool fissa)
 {
     if (testo.isEmpty()) return;
     if (da == a) {
@@ -285,14 +337,18 @@ void Pennino::scrivitesto(const QString& testo, QPointF da, QPointF a)
     const QSizeF m = misura(testo);
     const QSizeF scatola(m.width() * (1 + marginex), m.height() * (1 + marginey));
     const QPointF c = centroetichetta(scatola, da, a);
-    scrivi(testo, dispositivo(c) - QPointF(scatola.width() / 2, scatola.height() / 2));
+    // Written from the top left of the enlarged box; kept apart by the box
+    // the text itself covers there (the margins only set it off its line).
+    const QPointF testocentro(c.x() - (scatola.width() - m.width()) / 2, c.y() + (scatola.height() - m.height()) / 2);
+    scrivi(testo, dispositivo(c) - QPointF(scatola.width() / 2, scatola.height() / 2),
+           {{testocentro, m}, fissa ? QPointF() : unitario(a - da)});
 }
 
 void Pennino::scrivicentrato(const QString& testo, QPointF punto)
 {
     if (testo.isEmpty()) return;
     const QSizeF m = misura(testo);
-    scrivi(testo, dispositivo(punto) - QPointF(m.width() / 2, m.height() / 2));
+    scrivi(testo, dispositivo(punto) - QPointF(m.width() / 2, m.height() / 2), {{punto, m}, unitario(punto)});
 }
 
 QString Pennino::testoora(int minuti, bool secondaria, const NumeriOre& numeri)

@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "drawing/etichette.h"
 #include "drawing/geometria.h"
 #include "drawing/uscita.h"
 
@@ -72,6 +73,14 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
 // fill by the winding rule; empty for a run of no length.
 QPolygonF contornotratto(const QPolygonF& linea, double mezza);
 
+// The least height of a text's capitals on paper, millimetres: below it a
+// text is not legible, and a smaller font is printed at this height.
+inline constexpr double altezzaminimatesto = 1.5;
+
+// The font, enlarged where its capitals on `uscita` would be lower than
+// `minima` device pixels (0: no minimum), so that they reach it.
+QFont fontleggibile(const Uscita& uscita, QFont font, double minima);
+
 // Writes a text from its baseline's left end (device coordinates), over its
 // halo when `alone`.
 void scrivibase(Uscita& uscita, QPointF base, const QString& testo, const QFont& font, const QColor& colore,
@@ -105,20 +114,34 @@ public:
     // An arc of the dial frame with the pattern and width in force.
     void tracciaarco(const Arco& arco, int colore);
 
+    // The font of the texts that follow; on paper no lower than the least
+    // height of capitals set below.
     void impostacarattere(const Carattere& carattere, int colore);
+    // The least height of capitals in device pixels (paper), 0 for none.
+    void impostacapminima(double pixel) { capminima_ = pixel; }
     // Texts with a white halo (see Uscita::alone): they are held back until
     // scrivisospesi, so that no line drawn later crosses them.
     void impostaaloni(bool aloni) { aloni_ = aloni; }
-    // Draws the texts held back: every halo first, then every text, so that
-    // no halo covers a neighbouring label either.
+    // Labels kept apart (see collocaetichette): they are held back until
+    // scrivisospesi, which places them all at once.
+    void impostaseparazione(bool separa) { separa_ = separa; }
+    // A line no label may cover, from `da` to `a` in the dial frame, with the
+    // width of the pen in force (the North line).
+    void ostacolo(QPointF da, QPointF a);
+    // Draws the texts held back: placed apart when asked, then every halo
+    // first and every text after, so that no halo covers a neighbouring
+    // label either.
     void scrivisospesi();
     const QFont& font() const { return font_; }
 
     // Measured size of a text in the current font.
     QSizeF misura(const QString& testo) const;
-    // The label rule, with the box enlarged by the text margins.
-    void scrivitesto(const QString& testo, QPointF da, QPointF a);
-    // Text centred on a dial point (measured size, no margins).
+    // The label rule, with the box enlarged by the text margins. A label
+    // slides along the segment's line when kept apart, unless `fissa` (a
+    // cardinal letter, which the others keep clear of).
+    void scrivitesto(const QString& testo, QPointF da, QPointF a, bool fissa = false);
+    // Text centred on a dial point (measured size, no margins); kept apart,
+    // it slides along the line from the needle through the point.
     void scrivicentrato(const QString& testo, QPointF punto);
 
     // The hour number of minute t; sets the text colour as the number asks.
@@ -133,7 +156,9 @@ public:
     static constexpr double marginey = 0.10;
 
 private:
-    void scrivi(const QString& testo, QPointF altosinistra);
+    // Writes a text from the top left of its box; `etichetta` is the box
+    // in the dial frame, for keeping labels apart.
+    void scrivi(const QString& testo, QPointF altosinistra, const Etichetta& etichetta);
     void impostastile(int stile);
     Penna penna(int colore) const;
     bool ammesso(std::initializer_list<double> valori);
@@ -145,14 +170,18 @@ private:
     int motivo_ = 0;        // pattern in force: style index 0..3
     QFont font_;
     QColor coloretesto_{Qt::black};
+    double capminima_ = 0;
     bool aloni_ = false;
+    bool separa_ = false;
     struct Sospeso {
         QPointF base;
         QString testo;
         QFont font;
         QColor colore;
+        Etichetta etichetta;
     };
     std::vector<Sospeso> sospesi_;
+    std::vector<Scatola> ostacoli_;
     int scartati_ = 0;
     QPolygonF dispositivo_;  // a run in device coordinates, kept for its storage
 };

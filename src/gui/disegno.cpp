@@ -31,6 +31,7 @@ std::vector<Menu> menu(const Comandi& c)
             {"az7", -1},
             {"azbarrascala", testi::vocebarrascala, false, {}, true},
             {"azetichettechiare", testi::voceetichettechiare, false, {}, true},
+            {"azetichetteseparate", testi::voceetichetteseparate, false, {}, true},
         }},
         menuinfo(c),
     };

@@ -24,7 +24,7 @@ inline constexpr std::string_view voci[] = {
     "aznuovo", "azapri", "azsalva", "azsalvanome", "azpredefinito", "azcaricaavvio", "azstampante", "azabc",
     "azesci", "aztavo", "aztabcoordinate", "aztabore", "aztabgiorni", "aztabdimensioni", "aztablegenda",
     "azapridisegno", "azbussola", "azstampabussola", "azstessa", "azesporta", "azbarrascala",
-    "azetichettechiare",
+    "azetichettechiare", "azetichetteseparate",
 };
 inline constexpr std::string_view separatori[] = {"az1", "az3", "az4", "az5", "az6", "az7"};
 

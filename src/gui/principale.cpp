@@ -154,28 +154,35 @@ QString filepreferenze()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferenze.ini");
 }
-bool leggipreferenza(NomeAzione nome)
+bool leggipreferenza(NomeAzione nome, bool predefinita)
 {
-    return QSettings(filepreferenze(), QSettings::IniFormat).value(nome.oggetto(), false).toBool();
+    return QSettings(filepreferenze(), QSettings::IniFormat).value(nome.oggetto(), predefinita).toBool();
 }
 void scrivipreferenza(NomeAzione nome, bool valore)
 {
     QSettings(filepreferenze(), QSettings::IniFormat).setValue(nome.oggetto(), valore);
 }
 
-// The sheet items, each kept under its item's name.
-constexpr NomeAzione vocifoglio[] = {"azbarrascala", "azetichettechiare"};
+// The sheet items, each kept under its item's name, and what each is until
+// the user sets it: labels are kept apart unless asked otherwise.
+struct VoceFoglio {
+    NomeAzione nome;
+    bool predefinita;
+};
+constexpr VoceFoglio vocifoglio[] = {{"azbarrascala", false}, {"azetichettechiare", false}, {"azetichetteseparate", true}};
 
 }  // namespace
 
 OpzioniFoglio FinestraPrincipale::foglio() const
 {
-    const auto spuntata = [this](NomeAzione nome) {
+    const auto spuntata = [this](const VoceFoglio& voce) {
         if (disegno_ && !disegno_->chiusa())
-            return disegno_->azione(nome)->isChecked();
-        return leggipreferenza(nome);
+            return disegno_->azione(voce.nome)->isChecked();
+        return leggipreferenza(voce.nome, voce.predefinita);
     };
-    return {.barrascala = spuntata(vocifoglio[0]), .aloni = spuntata(vocifoglio[1])};
+    return {.barrascala = spuntata(vocifoglio[0]),
+            .aloni = spuntata(vocifoglio[1]),
+            .separaetichette = spuntata(vocifoglio[2])};
 }
 
 void FinestraPrincipale::comandoesporta()
@@ -243,9 +250,10 @@ void FinestraPrincipale::apridisegno()
     sotto->setAttribute(Qt::WA_DeleteOnClose);
     disegno_ = finestra;
     connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
-    for (NomeAzione nome : vocifoglio) {
-        QAction* voce = finestra->azione(nome);
-        voce->setChecked(leggipreferenza(nome));
+    for (const VoceFoglio& v : vocifoglio) {
+        QAction* voce = finestra->azione(v.nome);
+        voce->setChecked(leggipreferenza(v.nome, v.predefinita));
+        const NomeAzione nome = v.nome;
         connect(voce, &QAction::toggled, this, [nome](bool spuntata) { scrivipreferenza(nome, spuntata); });
     }
     aggiornacomandi();
@@ -281,9 +289,11 @@ void FinestraPrincipale::comandodisegno()
     const qreal rapporto = quadro->devicePixelRatioF();
     QImage immagine(misura * rapporto, QImage::Format_RGB32);
     immagine.setDevicePixelRatio(rapporto);
+    // Of the sheet's items the window's picture takes the labels kept apart.
     const Pagina pagina{.superficie = Superficie::schermo,
                         .larghezza = double(misura.width()),
-                        .altezza = double(misura.height())};
+                        .altezza = double(misura.height()),
+                        .foglio = {.separaetichette = foglio().separaetichette}};
 
     passata_ = true;
     aggiornacomandi();

@@ -67,7 +67,9 @@ bool disegnabarrascala(Uscita& uscita, const Impostazioni& imp, const Pagina& pa
     const double distacco = taccalunga + mm;  // from the arm to the text
 
     const QString scritta = testo(testi::centomillimetri);
-    const QFont font = leggicarattere(imp.carattere("legcar")).font();
+    // Never below the least legible height on paper.
+    const QFont font = fontleggibile(uscita, leggicarattere(imp.carattere("legcar")).font(),
+                                     altezzaminimatesto * pagina.dpiy / 25.4);
     const QFontMetricsF misure = uscita.metrica(font);
     const QSizeF braccia(rientro + lx, rientro + ly);
     const QSizeF spessori(rientro + taccalunga, rientro + distacco + misure.height());

@@ -56,7 +56,9 @@ QRectF stampalegenda(Uscita& uscita, const Impostazioni& imp, const Legenda& leg
     if (n == 0)
         return {};
 
-    const QFont font = leggicarattere(imp.carattere("legcar")).font();
+    // Never below the least legible height on paper.
+    const QFont font = fontleggibile(uscita, leggicarattere(imp.carattere("legcar")).font(),
+                                     altezzaminimatesto * pagina.dpiy / 25.4);
     const QColor colore = qcolore(imp.colore("legcol"));
     uscita.stiletesti(font, colore);
     const QFontMetricsF misure = uscita.metrica(font);

@@ -405,6 +405,7 @@ constexpr Testo aggiunti[] = {
      u"L'argument %1 contient des octets qui ne forment pas du texte UTF-8 : le fichier qu'il nomme ne peut "
      u"être ni ouvert ni écrit sous ce nom. Renommez-le, ou utilisez un nom de texte simple."},
     {1120, u"gli sviluppatori di TAVO", u"the TAVO developers", u"les développeurs de TAVO"},
+    {1121, u"Etichette senza sovrapposizioni", u"Labels kept apart", u"Étiquettes sans chevauchement"},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

@@ -103,6 +103,8 @@ inline constexpr int filtroesporta = 1105;
 inline constexpr int argomentononcodificato = 1110;
 // The about window's credit.
 inline constexpr int sviluppatori = 1120;
+// The drawing window's item that keeps labels apart.
+inline constexpr int voceetichetteseparate = 1121;
 }  // namespace testi
 
 struct Testo {

@@ -153,6 +153,8 @@ private slots:
                                                   << "--paper";
         QTest::newRow("barra senza esportazione") << QStringList{"--save", "x.nrd", "--scale-bar"} << 2
                                                   << "--scale-bar needs --export.";
+        QTest::newRow("etichette senza esportazione") << QStringList{"--save", "x.nrd", "--labels-as-computed"} << 2
+                                                      << "--labels-as-computed needs --export.";
         QTest::newRow("data sbagliata") << QStringList{"--export", "x.pdf", "--date", "2024-02-30"} << 2
                                         << "2024-02-30";
         QTest::newRow("risoluzione sbagliata") << QStringList{"--export", "x.png", "--resolution", "-3"} << 2
@@ -375,6 +377,28 @@ private slots:
 
     // A sheet given in millimetres is drawn at that size; standard error
     // carries no toolkit notice.
+    // Labels are kept apart unless asked otherwise: on a dial with every
+    // ten minutes numbered at both ends, fewer texts stand on the page than
+    // the label rule computes (some go, the others move).
+    void etichettecomecalcolate()
+    {
+        QVERIFY(esegui({"--language", "english", "--save", "denso.nrd"}) == 0);
+        QByteArray dati = leggi(percorso("denso.nrd"));
+        dati.replace("numbers position related to hours: inner", "numbers position related to hours: both");
+        dati.replace("fractional hour lines frequency: none", "fractional hour lines frequency: every ten minutes");
+        dati.replace("number on fractional hour lines: none", "number on fractional hour lines: arabic");
+        QFile f(percorso("denso.nrd"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size());
+        f.close();
+        const QStringList base{"--open", "denso.nrd", "--date", "2001-01-01"};
+        QCOMPARE(esegui(base + QStringList{"--export", "separate.dxf"}), 0);
+        QCOMPARE(esegui(base + QStringList{"--labels-as-computed", "--export", "calcolate.dxf"}), 0);
+        const auto testi = [](const QByteArray& dxf) { return dxf.count("\r\nTEXT\r\n"); };
+        const qsizetype separate = testi(leggi(percorso("separate.dxf")));
+        const qsizetype calcolate = testi(leggi(percorso("calcolate.dxf")));
+        QVERIFY2(separate > 100 && separate < calcolate, qPrintable(QStringLiteral("%1 %2").arg(separate).arg(calcolate)));
+    }
+
     void fogliomisurato()
     {
         QByteArray errori;

@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "drawing/passata.h"
@@ -380,6 +381,90 @@ private slots:
             QCOMPARE(a.motore.linee[i].linea, b.motore.linee[i].linea);
         for (std::size_t i = 0; i < a.motore.testi.size(); ++i)
             QCOMPARE(a.motore.testi[i].base, b.motore.testi[i].base);
+    }
+
+    // Labels kept apart: no two labels overlap and no hour number lies on
+    // the North line but the noon's, whose line runs beside it; a label that
+    // collided with nothing stands where the label rule put it.
+    void etichetteseparate_data()
+    {
+        QTest::addColumn<bool>("denso");
+        QTest::addColumn<bool>("carta");
+        QTest::newRow("start values, screen") << false << false;
+        QTest::newRow("start values, paper") << false << true;
+        QTest::newRow("every 10 minutes, both ends, paper") << true << true;
+    }
+    void etichetteseparate()
+    {
+        QFETCH(bool, denso);
+        QFETCH(bool, carta);
+        const auto disegna = [&](bool separa) {
+            Prova prova(carta ? Superficie::carta : Superficie::schermo);
+            if (denso) {
+                prova.imp.impostariga({"cuof", 1}, 3);
+                prova.imp.impostariga({"cuon", 1}, 1);
+                prova.imp.scegli({"posiz", 2});
+            }
+            prova.pagina.foglio.separaetichette = separa;
+            auto r = std::make_unique<Registratore>(int(prova.pagina.larghezza), int(prova.pagina.altezza),
+                                                    int(prova.pagina.dpiy));
+            const Con<Risultato> fatto = prova.disegna(*r);
+            return std::pair(std::move(r), fatto);
+        };
+        const auto [separate, fatto] = disegna(true);
+        const auto [calcolate, fattocalcolate] = disegna(false);
+        QVERIFY(fatto.esito && fattocalcolate.esito);
+        const auto& testi = separate->motore.testi;
+        const auto scatola = [&](const auto& t) {
+            const QFontMetricsF m(t.font, separate.get());
+            return QRectF(t.base.x(), t.base.y() - m.ascent(), m.horizontalAdvance(t.testo), m.height());
+        };
+        const auto sovrapposti = [](const QRectF& a, const QRectF& b) {
+            return (a & b).width() > 1e-6 && (a & b).height() > 1e-6;
+        };
+        for (std::size_t i = 0; i < testi.size(); ++i)
+            for (std::size_t j = i + 1; j < testi.size(); ++j)
+                QVERIFY2(!sovrapposti(scatola(testi[i]), scatola(testi[j])),
+                         qPrintable(testi[i].testo + QStringLiteral(" over ") + testi[j].testo));
+        // The North line: from the centre straight up (north of the equator),
+        // as wide as its pen.
+        const QPointF c = fatto.valore.centro;
+        double mezza = -1;
+        for (const auto& l : separate->motore.linee)
+            if (l.linea.p1() == c && l.linea.p2().x() == c.x() && l.linea.p2().y() < c.y())
+                mezza = l.penna.widthF() / 2;
+        QVERIFY(mezza > 0);
+        const auto sullalinea = [&](const QRectF& b) {
+            return b.left() < c.x() + mezza && b.right() > c.x() - mezza && b.bottom() < c.y();
+        };
+        // Only a number whose own line runs beside it stays on it, as it was
+        // computed: none is moved onto it.
+        QStringList primasullalinea;
+        for (const auto& t : calcolate->motore.testi)
+            if (sullalinea(scatola(t))) primasullalinea << t.testo;
+        for (const auto& t : testi) {
+            if (t.colore != colore(colorenumeri) && t.colore != colore(colorenumeriminuti)) continue;
+            QVERIFY2(!sullalinea(scatola(t)) || primasullalinea.removeOne(t.testo), qPrintable(t.testo));
+        }
+        QStringList lasciate;
+        for (const auto& t : calcolate->motore.testi) lasciate << t.testo;
+        for (const auto& t : testi) lasciate.removeOne(t.testo);
+        qInfo("left out: %s", qPrintable(lasciate.join(QStringLiteral(" "))));
+        // A label that covered nothing as computed stands where it was.
+        const auto& prima = calcolate->motore.testi;
+        std::size_t ferme = 0;
+        for (std::size_t i = 0; i < prima.size(); ++i) {
+            bool libera = true;
+            for (std::size_t j = 0; j < prima.size() && libera; ++j)
+                libera = i == j || !sovrapposti(scatola(prima[i]), scatola(prima[j]));
+            libera = libera && !sullalinea(scatola(prima[i]));
+            if (!libera) continue;
+            ++ferme;
+            const auto uguale = [&](const auto& t) { return t.testo == prima[i].testo && t.base == prima[i].base; };
+            QVERIFY2(std::any_of(testi.begin(), testi.end(), uguale), qPrintable(prima[i].testo));
+        }
+        qInfo("%zu labels as computed, %zu of them free and unmoved; %zu kept apart", prima.size(), ferme,
+              testi.size());
     }
 };
 

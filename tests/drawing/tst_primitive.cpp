@@ -283,33 +283,46 @@ private slots:
         QVERIFY2(diversi * 50 <= inchiostro, qPrintable(QStringLiteral("%1 of %2").arg(diversi).arg(inchiostro)));
     }
 
-    // Arcs keep their angles (no whole sixteenths of a degree) and run
-    // counterclockwise with y up.
+    // Arcs keep their angles and run counterclockwise with y up; painted,
+    // a circle of 100 mm stays within a thousandth of a millimetre of the
+    // true circle, and its ends are exact.
+    void arco_data()
+    {
+        QTest::addColumn<double>("inizio");
+        QTest::addColumn<double>("fine");
+        QTest::newRow("odd angles") << 0.123456 << 1.0;
+        QTest::newRow("whole circle") << 0.0 << 2 * M_PI;
+        QTest::newRow("across the direction 0") << -0.5 << 2.0;
+    }
     void arco()
     {
-        Registratore r(400, 400);
-        QPainter p(&r);
+        QFETCH(double, inizio);
+        QFETCH(double, fine);
+        const double pixelmm = 2540 / 25.4, r = 100 * pixelmm;
+        const QPointF c(12000, 15000);
+        Registratore registratore(24000, 30000, 2540);
+        QPainter p(&registratore);
         Pittura pittura(p);
-        Pennino penna(pittura, {200, 200});
+        Pennino penna(pittura, c);
         penna.impostapenna(3);
-        const Arco a{100, 0.123456, 1.0};
-        penna.tracciaarco(a, 0xFF0000);
+        penna.tracciaarco({r, inizio, fine}, 0xFF0000);
         p.end();
-        QCOMPARE(r.motore.percorsi.size(), std::size_t(1));
-        const auto& registrato = r.motore.percorsi[0];
+        QCOMPARE(registratore.motore.percorsi.size(), std::size_t(1));
+        const auto& registrato = registratore.motore.percorsi[0];
         QCOMPARE(registrato.penna.widthF(), 3.0);
         QCOMPARE(registrato.penna.color(), QColor(Qt::blue));
         const QPainterPath& path = registrato.percorso;
-        const QPointF inizio = path.elementAt(0);
-        const QPointF fine = path.elementAt(path.elementCount() - 1);
-        // Within the Bezier approximation of the circle (well under a pixel).
-        QVERIFY(QLineF(inizio, QPointF(200 + 100 * std::cos(a.inizio), 200 - 100 * std::sin(a.inizio))).length() < 0.1);
-        QVERIFY(QLineF(fine, QPointF(200 + 100 * std::cos(a.fine), 200 - 100 * std::sin(a.fine))).length() < 0.1);
-        // Through the middle angle, above the centre on the device.
-        const QPointF mezzo = path.pointAtPercent(0.5);
-        const double m = (a.inizio + a.fine) / 2;
-        QVERIFY(QLineF(mezzo, QPointF(200 + 100 * std::cos(m), 200 - 100 * std::sin(m))).length() < 1);
-        QVERIFY(qAbs(QLineF(QPointF(200, 200), mezzo).length() - 100) < 0.1);
+        const auto punto = [&](double a) { return QPointF(c.x() + r * std::cos(a), c.y() - r * std::sin(a)); };
+        QVERIFY(QLineF(path.elementAt(0), punto(inizio)).length() < 1e-9 * r);
+        QVERIFY(QLineF(path.elementAt(path.elementCount() - 1), punto(fine)).length() < 1e-9 * r);
+        double peggiore = 0;
+        for (int i = 0; i <= 2000; ++i)
+            peggiore = std::max(peggiore, std::abs(QLineF(c, path.pointAtPercent(i / 2000.0)).length() - r));
+        QVERIFY2(peggiore / pixelmm < 0.001, qPrintable(QString::number(peggiore / pixelmm)));
+        qInfo("largest distance from the circle: %.3g mm", peggiore / pixelmm);
+        // Through the middle angle.
+        const double m = (inizio + fine) / 2;
+        QVERIFY(QLineF(path.pointAtPercent(0.5), punto(m)).length() < 0.01 * r);
     }
 };
 

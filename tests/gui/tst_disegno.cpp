@@ -144,6 +144,7 @@ private slots:
         p->azionedisegno("azbarrascala")->setChecked(true);
         QVERIFY(p->azionedisegno("azbarrascala")->isChecked());
         QVERIFY(!p->azionedisegno("azetichettechiare")->isChecked());
+        QVERIFY(p->azionedisegno("azetichetteseparate")->isChecked());  // on until the user says otherwise
         (void)d;
 
         const QString svg = cartella.filePath(QStringLiteral("finestra.svg"));
@@ -171,9 +172,12 @@ private slots:
         apri();
         QVERIFY(p->azionedisegno("azbarrascala")->isChecked());
         p->azionedisegno("azbarrascala")->setChecked(false);
+        p->azionedisegno("azetichetteseparate")->setChecked(false);
         p->chiudidisegno();
         apri();
         QVERIFY(!p->azionedisegno("azbarrascala")->isChecked());
+        QVERIFY(!p->azionedisegno("azetichetteseparate")->isChecked());
+        p->azionedisegno("azetichetteseparate")->setChecked(true);
     }
 
     // What an export from the window tells: a check that stops it speaks
