@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 
 #include "drawing/primitive.h"
 #include "gui/lingua.h"
+#include "resources/testi.h"
 
 namespace tavo {
 namespace {
@@ -32,11 +35,14 @@ struct Freccia {
     Freccia& operator=(const Freccia&) = delete;
 };
 
+// A message box's title: its own, else the program's.
+QString titolodi(const QString& titolo) { return titolo.isEmpty() ? titoloprogramma() : titolo; }
+
 QMessageBox::StandardButton domanda(QWidget* genitore, const QString& titolo, const QString& testo,
                                     QMessageBox::StandardButtons pulsanti)
 {
     const Freccia freccia;
-    QMessageBox box(QMessageBox::Question, titolo, testo, pulsanti, genitore);
+    QMessageBox box(QMessageBox::Question, titolodi(titolo), testo, pulsanti, genitore);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -54,6 +60,15 @@ QString file(QWidget* genitore, const DialogoFile& d, QFileDialog::AcceptMode mo
 
 }  // namespace
 
+QString titoloprogramma() { return QStringLiteral("TAVO.EXE 1.1"); }
+
+void preparadialogostampante(QDialog& dialogo)
+{
+    for (auto* pulsanti : dialogo.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = pulsanti->button(QDialogButtonBox::Ok))
+            ok->setText(testo(235));
+}
+
 QWidget* InterlocutoreFinestre::genitore() const
 {
     return genitore_ ? genitore_.data() : QApplication::activeWindow();
@@ -64,7 +79,7 @@ void InterlocutoreFinestre::beep() { QApplication::beep(); }
 void InterlocutoreFinestre::avvisa(const QString& titolo, const QString& testo, Icona icona)
 {
     const Freccia freccia;
-    QMessageBox box(iconadi(icona), titolo, testo, QMessageBox::Ok, genitore());
+    QMessageBox box(iconadi(icona), titolodi(titolo), testo, QMessageBox::Ok, genitore());
     box.exec();
 }
 
@@ -122,6 +137,7 @@ bool InterlocutoreFinestre::sceglistampante(QPrinter& stampante)
     const Freccia freccia;
     // The dialog applies the choice to the printer only when accepted.
     QPrintDialog dialogo(&stampante, genitore());
+    preparadialogostampante(dialogo);
     return dialogo.exec() == QDialog::Accepted;
 }
 

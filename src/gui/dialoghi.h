@@ -10,6 +10,15 @@
 
 namespace tavo {
 
+// The program's title: the main window's, and a message box's that has
+// none of its own.
+QString titoloprogramma();
+
+// The printer dialog for choosing the printer and its paper: its accept
+// button says what it does (the text table's OK), since nothing is printed
+// when it closes.
+void preparadialogostampante(QDialog& dialogo);
+
 class InterlocutoreFinestre : public Interlocutore {
 public:
     // Dialogs open over `genitore` (the main window), or over the active

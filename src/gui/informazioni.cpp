@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QtGlobal>
 
+#include "gui/dialoghi.h"
 #include "resources/testi.h"
 
 namespace tavo {
@@ -12,7 +13,7 @@ namespace tavo {
 FinestraInformazioni::FinestraInformazioni(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("informazioni"));
-    setWindowTitle(QStringLiteral("TAVO.EXE 1.1"));
+    setWindowTitle(titoloprogramma());
     setModal(true);
     auto* colonna = new QVBoxLayout(this);
     const auto riga = [&](const QString& testo, const char* nome, bool grande = false) {
@@ -27,7 +28,7 @@ FinestraInformazioni::FinestraInformazioni(QWidget* parent) : QDialog(parent)
         }
         colonna->addWidget(l);
     };
-    riga(QStringLiteral("TAVO.EXE 1.1"), "nome", true);
+    riga(titoloprogramma(), "nome", true);
     riga(QStringLiteral("12/2026"), "rilascio");
     riga(testo(236) + QStringLiteral(": Qt %1, C++%2").arg(QLatin1String(QT_VERSION_STR)).arg(__cplusplus / 100 % 100),
          "strumento");

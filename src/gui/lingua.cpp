@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "gui/dialoghi.h"
 #include "resources/testi.h"
 
 namespace tavo {
@@ -147,7 +148,7 @@ void Bandiera::paintEvent(QPaintEvent*)
 FinestraLingua::FinestraLingua(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("abc"));
-    setWindowTitle(QStringLiteral("ABC - TAVO.EXE 1.1"));
+    setWindowTitle(QStringLiteral("ABC - ") + titoloprogramma());
     setModal(true);
     auto* fila = new QHBoxLayout(this);
     for (int i = 0; i < 3; ++i) {

@@ -23,6 +23,7 @@
 #include "gui/stampa.h"
 #include "gui/stampante.h"
 #include "printing/esportazione.h"
+#include "gui/dialoghi.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 
@@ -63,7 +64,7 @@ FinestraPrincipale::FinestraPrincipale(Documento& documento, Interlocutore& uten
       stampante_(creastampante())
 {
     setObjectName(QStringLiteral("tavo"));
-    setWindowTitle(QStringLiteral("TAVO.EXE 1.1"));
+    setWindowTitle(titoloprogramma());
     area_->setObjectName(QStringLiteral("area"));
     setCentralWidget(area_);
     resize(1000, 720);

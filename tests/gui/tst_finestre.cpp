@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
@@ -24,6 +27,7 @@
 #include "files/filedati.h"
 #include "files/predefiniti.h"
 #include "gui/campi.h"
+#include "gui/dialoghi.h"
 #include "gui/lingua.h"
 #include "gui/parametri.h"
 #include "gui/principale.h"
@@ -125,6 +129,30 @@ private slots:
             QVERIFY2(testi[0] != "&Yes" && testi[2] != "Cancel", qPrintable(testi.join(", ")));
             QVERIFY2(apri != QStringLiteral("&Open"), qPrintable(apri));
         }
+    }
+
+    // A message box without a title of its own bears the program's; the
+    // printer dialog's accept button says OK, as it only chooses.
+    void titoli()
+    {
+        impostalingua(italiano);
+        InterlocutoreFinestre utente;
+        QString titolo;
+        QTimer::singleShot(0, [&titolo] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                titolo = w->windowTitle();
+                w->close();
+            }
+        });
+        utente.avvisa(QString(), QStringLiteral("x"), Icona::informazione);
+        QCOMPARE(titolo, titoloprogramma());
+
+        QPrinter stampante;
+        QPrintDialog dialogo(&stampante);
+        preparadialogostampante(dialogo);
+        const auto* pulsanti = dialogo.findChild<QDialogButtonBox*>();
+        QVERIFY(pulsanti && pulsanti->button(QDialogButtonBox::Ok));
+        QCOMPARE(pulsanti->button(QDialogButtonBox::Ok)->text(), testo(235));
     }
 
     // Every field has its control, named after it; every menu item is there.
