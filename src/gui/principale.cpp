@@ -1,9 +1,11 @@
 #include "gui/principale.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -96,6 +98,9 @@ void FinestraPrincipale::avvia()
     sottobus_ = area_->addSubWindow(
         bus_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sottobus_->move(10, 10);
+    // A language switch re-captions the window and its fixed size follows
+    // the new texts: its frame follows it, and stays within the area.
+    connect(&avvisolingua(), &AvvisoLingua::linguacambiata, sottobus_, [this] { adattacornice(); });
     leggistampante();
     // The sheet values follow the printer each time the window comes forward.
     connect(area_, &QMdiArea::subWindowActivated, bus_, [this, sotto = sottobus_](QMdiSubWindow* attiva) {
@@ -105,6 +110,21 @@ void FinestraPrincipale::avvia()
     aggiornacomandi();
     bus_->show();
     QApplication::restoreOverrideCursor();
+}
+
+void FinestraPrincipale::adattacornice()
+{
+    if (!sottobus_ || !bus_)
+        return;
+    if (QLayout* l = bus_->layout())
+        l->activate();
+    sottobus_->adjustSize();
+    // Back inside the area where the new size reaches past it.
+    const QRect area = area_->viewport()->rect();
+    QPoint posto = sottobus_->pos();
+    posto.setX(std::max(0, std::min(posto.x(), area.width() - sottobus_->width())));
+    posto.setY(std::max(0, std::min(posto.y(), area.height() - sottobus_->height())));
+    sottobus_->move(posto);
 }
 
 void FinestraPrincipale::impostastampante(std::unique_ptr<QPrinter> stampante)

@@ -75,6 +75,9 @@ private:
     // The File, Info and drawing commands, for the menus of each window.
     Comandi comandi();
     void aggiornacomandi();
+    // The parameter window's frame fitted to the window after its texts
+    // changed, within the area.
+    void adattacornice();
     void mostraesito(const Esito& esito);
     std::chrono::year_month_day oggi() const;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -128,6 +129,48 @@ private slots:
             // ("No" is the same word in Italian.)
             QVERIFY2(testi[0] != "&Yes" && testi[2] != "Cancel", qPrintable(testi.join(", ")));
             QVERIFY2(apri != QStringLiteral("&Open"), qPrintable(apri));
+        }
+    }
+
+    // After a switch between any two languages every control of every tab
+    // lies inside the parameter window, the window inside its frame and the
+    // frame inside the area.
+    void cornicelingua_data()
+    {
+        QTest::addColumn<int>("da");
+        QTest::addColumn<int>("a");
+        for (int da : {italiano, inglese, francese})
+            for (int a : {italiano, inglese, francese})
+                if (da != a)
+                    QTest::newRow(qPrintable(nomelingua(da) + QStringLiteral(" to ") + nomelingua(a))) << da << a;
+    }
+    void cornicelingua()
+    {
+        QFETCH(int, da);
+        QFETCH(int, a);
+        p.reset();
+        impostalingua(nessunalingua);
+        p = std::make_unique<Programma>();
+        impostalingua(da);
+        QApplication::processEvents();
+        impostalingua(a);
+        QApplication::processEvents();
+        FinestraParametri* bus = p->bus();
+        auto* cornice = qobject_cast<QMdiSubWindow*>(bus->parentWidget());
+        QVERIFY(cornice);
+        QVERIFY2(cornice->contentsRect().contains(bus->geometry()),
+                 qPrintable(QStringLiteral("window %1 wide in a frame of %2").arg(bus->width()).arg(cornice->width())));
+        QVERIFY(cornice->mdiArea()->viewport()->rect().contains(cornice->geometry()));
+        auto* schede = bus->findChild<QTabWidget*>(QStringLiteral("schedario"));
+        for (int t = 0; t < schede->count(); ++t) {
+            schede->setCurrentIndex(t);
+            QApplication::processEvents();
+            for (const auto& d : Impostazioni::campi()) {
+                QWidget* w = bus->controllo(Impostazioni::id(d.nome, d.indice));
+                if (!w || !w->isVisible()) continue;
+                const QRect r(w->mapTo(bus, QPoint(0, 0)), w->size());
+                QVERIFY2(bus->rect().contains(r), qPrintable(w->objectName()));
+            }
         }
     }
 
