@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -82,9 +83,39 @@ FinestraDisegno::FinestraDisegno(Impostazioni& imp, const Comandi& comandi, QWid
     resize(sizeHint());
 }
 
-QSize FinestraDisegno::sizeHint() const
+QSize FinestraDisegno::sizeHint() const { return perquadro(quadroiniziale); }
+
+QSize FinestraDisegno::perquadro(QSize quadro) const
 {
-    return {quadroiniziale.width() + 2 * bordo, menu_->sizeHint().height() + quadroiniziale.height() + 2 * bordo};
+    return {quadro.width() + 2 * bordo, menu_->sizeHint().height() + quadro.height() + 2 * bordo};
+}
+
+namespace {
+
+// The printable part of the sheet, width over height; A4 while none is known.
+double proporzionifoglio(const Impostazioni& imp)
+{
+    const double larghezza = imp.numero({"dimp", 0}) - imp.numero({"mar", 2}) - imp.numero({"mar", 3});
+    const double altezza = imp.numero({"dimp", 1}) - imp.numero({"mar", 0}) - imp.numero({"mar", 1});
+    return larghezza > 0 && altezza > 0 ? larghezza / altezza : 210.0 / 297.0;
+}
+
+}  // namespace
+
+void FinestraDisegno::adattaarea(QMdiSubWindow& cornice, const QRect& area)
+{
+    const QSize extra = cornice.size() - size();  // the frame around the window
+    const QSize vuoto = perquadro(QSize(0, 0)) + extra;
+    const double rapporto = proporzionifoglio(imp_);
+    int altezza = std::max(1, area.height() - vuoto.height());
+    int larghezza = std::max(1, qRound(altezza * rapporto));
+    if (larghezza > area.width() - vuoto.width()) {
+        larghezza = std::max(1, area.width() - vuoto.width());
+        altezza = std::max(1, qRound(larghezza / rapporto));
+    }
+    const QSize esterna = perquadro(QSize(larghezza, altezza)) + extra;
+    cornice.resize(esterna);
+    cornice.move(area.left() + std::max(0, area.width() - esterna.width()), area.top());
 }
 
 void FinestraDisegno::impostadisegno()
@@ -121,7 +152,7 @@ void FinestraDisegno::controllaproporzioni()
     const int altomenu = menu_->heightForWidth(width()) > 0 ? menu_->heightForWidth(width())
                                                             : menu_->sizeHint().height();
     menu_->setGeometry(0, 0, width(), altomenu);
-    const int larghezza = std::max(1, width() - 2 * bordo);
+    int larghezza = std::max(1, width() - 2 * bordo);
     int altezza = std::max(1, height() - altomenu - 2 * bordo);
     if (azione("azstessa")->isChecked()) {
         const double larghezzautile = imp_.numero({"dimp", 0}) - imp_.numero({"mar", 2}) - imp_.numero({"mar", 3});
@@ -129,10 +160,23 @@ void FinestraDisegno::controllaproporzioni()
         // With no sheet known the proportions stay free.
         if (larghezzautile > 0 && altezzautile > 0) {
             altezza = std::max(1, qRound(larghezza * altezzautile / larghezzautile));
+            auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
+            // Within the area: a picture that would reach below it is made
+            // narrower instead.
+            if (cornice && cornice->mdiArea()) {
+                const int extra = cornice->height() - height();
+                const int massima = cornice->mdiArea()->viewport()->height() - cornice->y() - extra - altomenu - 2 * bordo;
+                if (massima > 0 && altezza > massima) {
+                    altezza = massima;
+                    const int stretta = std::max(1, qRound(altezza * larghezzautile / altezzautile));
+                    cornice->resize(cornice->width() - larghezza + stretta, cornice->height());
+                    larghezza = stretta;
+                }
+            }
             const int esterna = altomenu + altezza + 2 * bordo;
             if (esterna != height()) {
                 // The window follows the picture: its frame, when it has one, grows with it.
-                if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()))
+                if (cornice)
                     cornice->resize(cornice->width(), cornice->height() + esterna - height());
                 else
                     resize(width(), esterna);

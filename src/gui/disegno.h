@@ -15,6 +15,8 @@
 class QAction;
 class QMenuBar;
 
+class QMdiSubWindow;
+
 namespace tavo {
 
 class Impostazioni;
@@ -56,6 +58,13 @@ public:
     QAction* azione(NomeAzione nome) const;
     Quadro* quadro() const { return dis_; }
     QSize sizeHint() const override;
+    // The window's size for a picture of `quadro` pixels.
+    QSize perquadro(QSize quadro) const;
+    // Opens as large as `area` allows (its frame's size given by `cornice`,
+    // the room the frame adds), the picture in the proportions of the sheet,
+    // at the area's right side so that the parameter window stays in view
+    // where there is room for both.
+    void adattaarea(QMdiSubWindow& cornice, const QRect& area);
 
 signals:
     void chiusura();

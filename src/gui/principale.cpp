@@ -279,6 +279,7 @@ void FinestraPrincipale::apridisegno()
     }
     aggiornacomandi();
     sotto->show();
+    finestra->adattaarea(*sotto, area_->viewport()->rect());
     finestra->setFocus();
 }
 

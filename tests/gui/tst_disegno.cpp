@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinterInfo>
 #include <QProgressBar>
@@ -227,6 +228,29 @@ private slots:
     }
 
     // Free proportions follow the window both ways; the printable area's
+    // The window opens as large as the area allows, its picture in the
+    // proportions of the printable part of the sheet, inside the area; made
+    // wider with the proportions kept, it grows no lower than the area.
+    void aperturagrande()
+    {
+        FinestraDisegno* d = apri();
+        QApplication::processEvents();
+        const QRect area = cornice()->mdiArea()->viewport()->rect();
+        QVERIFY2(area.contains(cornice()->geometry()), qPrintable(QStringLiteral("%1 %2").arg(cornice()->y()).arg(cornice()->height())));
+        QVERIFY(cornice()->height() >= area.height() - 2);
+        const QSize quadro = d->quadro()->size();
+        const double rapporto = (p->imp.numero({"dimp", 0}) - 30) / (p->imp.numero({"dimp", 1}) - 30);
+        QVERIFY2(std::abs(quadro.width() - quadro.height() * rapporto) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(quadro.width()).arg(quadro.height())));
+
+        p->azionedisegno("azstessa")->trigger();
+        cornice()->resize(cornice()->width() + 200, cornice()->height());
+        QApplication::processEvents();
+        QVERIFY2(cornice()->geometry().bottom() <= area.bottom(),
+                 qPrintable(QStringLiteral("%1 below %2").arg(cornice()->geometry().bottom()).arg(area.bottom())));
+        QVERIFY(std::abs(d->quadro()->width() - d->quadro()->height() * rapporto) <= 2);
+    }
+
     // (15 mm margins on 210 x 297: 180 x 267) keep the picture at that
     // ratio and make the window taller as it gets wider.
     void proporzioni()
@@ -238,9 +262,9 @@ private slots:
             QCOMPARE(p->imp.numero({"mar", i}), 15.0);
         Quadro* dis = d->quadro();
 
-        cornice()->resize(500, 400);
+        cornice()->resize(300, 250);
         const QSize prima = dis->size();
-        cornice()->resize(560, 470);
+        cornice()->resize(360, 320);
         QCOMPARE(dis->size(), prima + QSize(60, 70));
 
         p->azionedisegno("azstessa")->trigger();
@@ -255,12 +279,12 @@ private slots:
         // No sheet known: free again.
         p->imp.impostatesto({"dimp", 0}, QString());
         cornice()->resize(cornice()->width(), 300);
-        QCOMPARE(dis->size().height(), prima.height() + 70 - (470 - 300));
+        QCOMPARE(dis->size().height(), prima.height() + 70 - (320 - 300));
 
         // The check mark taken off: free.
         p->imp.impostatesto({"dimp", 0}, QStringLiteral("210"));
         p->azionedisegno("azstessa")->trigger();
-        cornice()->resize(560, 470);
+        cornice()->resize(360, 320);
         QCOMPARE(dis->size(), prima + QSize(60, 70));
     }
 
