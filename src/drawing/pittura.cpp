@@ -9,6 +9,22 @@
 
 namespace tavo {
 
+int DispositivoMisura::metric(PaintDeviceMetric metrica) const
+{
+    switch (metrica) {
+    case PdmWidth: return pixel_.width();
+    case PdmHeight: return pixel_.height();
+    case PdmWidthMM: return int(pixel_.width() * 25.4 / dpi_);
+    case PdmHeightMM: return int(pixel_.height() * 25.4 / dpi_);
+    case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+    case PdmDepth: return 32;
+    case PdmNumColors: return 0x7fffffff;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    default: return 0;
+    }
+}
+
 namespace {
 
 QPen qpenna(const Penna& penna)

@@ -2,7 +2,9 @@
 // The output that paints: every element becomes QPainter calls on the
 // painter's device, in device coordinates (window, printer, PDF, SVG, PNG).
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QSize>
 
 #include "drawing/uscita.h"
 
@@ -11,6 +13,22 @@ namespace tavo {
 // Width of a text's halo on each side of the glyphs, as a fraction of the
 // text height.
 inline constexpr double spessorealone = 0.08;
+
+// A device given by its size and resolution alone: fonts are measured on it
+// as on a page of that resolution. Nothing paints on it unless a subclass
+// brings a paint engine.
+class DispositivoMisura : public QPaintDevice {
+public:
+    explicit DispositivoMisura(int dpi, QSize pixel = {}) : dpi_(dpi), pixel_(pixel) {}
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric metrica) const override;
+
+private:
+    int dpi_;
+    QSize pixel_;
+};
 
 class Pittura : public Uscita {
 public:

@@ -1,39 +1,12 @@
 #include "printing/vettoriale.h"
 
-#include <QPaintDevice>
 #include <cmath>
+
+#include "drawing/pittura.h"
 
 namespace tavo {
 
-namespace {
-
-// A device that only has a resolution: fonts are measured on it as on a
-// page of that resolution. Nothing paints on it.
-class Misuratore : public QPaintDevice {
-public:
-    explicit Misuratore(int dpi) : dpi_(dpi) {}
-    QPaintEngine* paintEngine() const override { return nullptr; }
-
-protected:
-    int metric(PaintDeviceMetric metrica) const override
-    {
-        switch (metrica) {
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
-        case PdmDepth: return 32;
-        case PdmNumColors: return 0x7fffffff;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    int dpi_;
-};
-
-}  // namespace
-
-RaccoltaVettori::RaccoltaVettori(int dpi) : misuratore_(std::make_unique<Misuratore>(dpi)), dpi_(dpi) {}
+RaccoltaVettori::RaccoltaVettori(int dpi) : misuratore_(std::make_unique<DispositivoMisura>(dpi)), dpi_(dpi) {}
 
 RaccoltaVettori::~RaccoltaVettori() = default;
 

@@ -13,6 +13,8 @@
 #include <QTransform>
 #include <vector>
 
+#include "drawing/pittura.h"
+
 class MotoreRegistratore : public QPaintEngine {
 public:
     // `ordine` counts the strokes of lines and polylines together, so that
@@ -93,29 +95,10 @@ private:
     std::size_t tratti_ = 0;
 };
 
-class Registratore : public QPaintDevice {
+// A device of a size and resolution that records what is painted on it.
+class Registratore : public tavo::DispositivoMisura {
 public:
-    Registratore(int larghezza, int altezza, int dpi = 96) : w_(larghezza), h_(altezza), dpi_(dpi) {}
+    Registratore(int larghezza, int altezza, int dpi = 96) : DispositivoMisura(dpi, {larghezza, altezza}) {}
     QPaintEngine* paintEngine() const override { return &motore; }
     mutable MotoreRegistratore motore;
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return w_;
-        case PdmHeight: return h_;
-        case PdmWidthMM: return int(w_ * 25.4 / dpi_);
-        case PdmHeightMM: return int(h_ * 25.4 / dpi_);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
-        case PdmDepth: return 32;
-        case PdmNumColors: return 0x7fffffff;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-
-private:
-    int w_, h_, dpi_;
 };
