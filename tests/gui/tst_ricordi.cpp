@@ -136,6 +136,7 @@ private slots:
         QCOMPARE(cornice()->size(), QSize(380, 330).boundedTo(area.size()));
 
         p->finestra.move(5000, 4000);
+        QCOMPARE(p->finestra.pos(), QPoint(5000, 4000));  // off every screen when it closes
         QVERIFY(p->finestra.close());
         riavvia();
         const QRect schermo = p->finestra.screen()->availableGeometry();
