@@ -81,6 +81,7 @@ bool Documento::scrivi(const QString& percorso)
         return false;
     impostapercorso(percorso);
     imp_.impostasalvabile(false);
+    emit fileusato(percorso);
     return true;
 }
 
@@ -173,12 +174,15 @@ bool Documento::apridocumento()
     return !percorso.isEmpty() && aprifile(percorso);
 }
 
+bool Documento::apridocumento(const QString& percorso) { return salvacambiamenti() && aprifile(percorso); }
+
 bool Documento::aprifile(const QString& percorso)
 {
     if (!leggi(percorso))
         return false;
     impostapercorso(percorso);
     pulisci();
+    emit fileusato(percorso);
     return true;
 }
 

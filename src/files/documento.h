@@ -7,6 +7,7 @@
 // The windows only ask and show: every question and dialog goes through the
 // `Interlocutore`, every decision is taken here. The windows listen to
 //   - `nomecambiato` for the parameter window's caption (the document name),
+//   - `fileusato` for the recent files' list,
 //   - `Impostazioni::abilitasalva` for the Save items of both windows,
 //   - `avvisolingua().linguacambiata` to re-caption themselves,
 // and apply the tab and focus of a check's `Esito` themselves.
@@ -72,6 +73,7 @@ public:
     // written, returns false and leaves the document as it was.
     bool nuovodocumento();      // the defaults file's settings, else the start values
     bool apridocumento();       // asks a file with the open dialog
+    bool apridocumento(const QString& percorso);  // Open of a known file: the prompt, then the file
     bool aprifile(const QString& percorso);  // Open without the dialog (and without the prompt)
     bool salvadocumento();      // to the document's path; a new document asks a name
     bool salvaconnome();        // always asks a name
@@ -87,6 +89,8 @@ public:
 
 signals:
     void nomecambiato(const QString& nome);
+    // A file was opened or saved as the document (not the defaults file).
+    void fileusato(const QString& percorso);
 
 private:
     bool scrivi(const QString& percorso);

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -25,8 +26,9 @@ inline constexpr std::string_view voci[] = {
     "azesci", "aztavo", "aztabcoordinate", "aztabore", "aztabgiorni", "aztabdimensioni", "aztablegenda",
     "azapridisegno", "azbussola", "azstampabussola", "azstessa", "azesporta", "azbarrascala",
     "azetichettechiare", "azetichetteseparate",
+    "azrecente_0", "azrecente_1", "azrecente_2", "azrecente_3", "azrecente_4", "azrecente_5",
 };
-inline constexpr std::string_view separatori[] = {"az1", "az3", "az4", "az5", "az6", "az7"};
+inline constexpr std::string_view separatori[] = {"az1", "az3", "az4", "az5", "az6", "az7", "az8"};
 
 constexpr bool elenca(std::span<const std::string_view> elenco, std::string_view nome)
 {
@@ -61,9 +63,15 @@ struct NomeVoce {
     consteval NomeVoce(std::nullptr_t) {}
 };
 
+// What a menu table gives in place of a text number.
+inline constexpr int separatore = -1;
+// A caption that the window sets while running (a recent file's path); the
+// item stays hidden until it has one.
+inline constexpr int didascaliaviva = -2;
+
 struct VoceMenu {
     NomeVoce nome;           // the item's objectName (a separator may have one)
-    int testo;               // text number; 0: the fixed caption "ABC..."; -1: a separator
+    int testo;               // text number; 0: the fixed caption "ABC..."; or one of the two above
     bool puntini = false;    // "..." after the caption: the item opens a window
     QKeySequence tasto = {};
     bool spunta = false;     // an item with a check mark
@@ -83,11 +91,21 @@ struct Comandi {
     std::function<void()> nuovo, apri, salva, salvaconnome, salvapredefinito, caricaavvio, stampante,
         cambialingua, esci, informazioni;
     std::function<void()> apridisegno, disegna, stampa, esporta;
+    // Opens the i-th file of the recent files' list (0 the most recent).
+    std::function<void(int)> recente;
 };
 
 // The File and Info menus, the same in every window that has them.
 Menu menufile(const Comandi& comandi);
 Menu menuinfo(const Comandi& comandi);
+
+// How many recent files the File menu lists.
+inline constexpr int massimorecenti = 6;
+
+// The File menu's recent files: one item for each path of `elenco` (most
+// recent first, at most `massimorecenti`), the others hidden, and the
+// separator below them only while there is one.
+void mostrarecenti(const QWidget* finestra, const QStringList& elenco);
 
 // Builds the menu bar of `finestra` from `menu`, each item running its
 // command. Each caption setter goes to `traduci`, for the window to run now

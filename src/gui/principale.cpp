@@ -7,13 +7,15 @@
 #include <QDate>
 #include <QLayout>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
 #include <QtMath>
 
 #include "drawing/passata.h"
@@ -22,6 +24,7 @@
 #include "gui/disegno.h"
 #include "gui/informazioni.h"
 #include "gui/parametri.h"
+#include "gui/preferenze.h"
 #include "gui/stampa.h"
 #include "gui/stampante.h"
 #include "printing/esportazione.h"
@@ -70,6 +73,13 @@ FinestraPrincipale::FinestraPrincipale(Documento& documento, Interlocutore& uten
     area_->setObjectName(QStringLiteral("area"));
     setCentralWidget(area_);
     resize(1000, 720);
+    // Where the user left it; Qt brings it back onto a screen it no longer fits.
+    restoreGeometry(leggipreferenza(chiavi::geometriaprincipale).toByteArray());
+    setAcceptDrops(true);
+    connect(&documento_, &Documento::fileusato, this, [this](const QString& percorso) {
+        impostafilerecenti(conrecente(filerecenti(), percorso));
+        aggiornarecenti();
+    });
 }
 
 FinestraPrincipale::~FinestraPrincipale()
@@ -98,6 +108,7 @@ void FinestraPrincipale::avvia()
     sottobus_ = area_->addSubWindow(
         bus_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     sottobus_->move(10, 10);
+    aggiornarecenti();
     // A language switch re-captions the window and its fixed size follows
     // the new texts: its frame follows it, and stays within the area.
     connect(&avvisolingua(), &AvvisoLingua::linguacambiata, sottobus_, [this] { adattacornice(); });
@@ -164,25 +175,11 @@ Comandi FinestraPrincipale::comandi()
         .disegna = [this] { comandodisegno(); },
         .stampa = [this] { comandostampa(); },
         .esporta = [this] { comandoesporta(); },
+        .recente = [this](int indice) { aprirecente(indice); },
     };
 }
 
 namespace {
-
-// The user's preferences beside the defaults file, written atomically by
-// QSettings; never part of a settings file.
-QString filepreferenze()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferenze.ini");
-}
-bool leggipreferenza(NomeAzione nome, bool predefinita)
-{
-    return QSettings(filepreferenze(), QSettings::IniFormat).value(nome.oggetto(), predefinita).toBool();
-}
-void scrivipreferenza(NomeAzione nome, bool valore)
-{
-    QSettings(filepreferenze(), QSettings::IniFormat).setValue(nome.oggetto(), valore);
-}
 
 // The sheet items, each kept under its item's name, and what each is until
 // the user sets it: labels are kept apart unless asked otherwise.
@@ -262,6 +259,92 @@ void FinestraPrincipale::mostraesito(const Esito& esito)
 
 std::chrono::year_month_day FinestraPrincipale::oggi() const { return dataoggi(); }
 
+void FinestraPrincipale::aggiornarecenti()
+{
+    const QStringList elenco = filerecenti();
+    if (bus_)
+        mostrarecenti(bus_, elenco);
+    if (disegno_)
+        mostrarecenti(disegno_, elenco);
+}
+
+void FinestraPrincipale::aprirecente(int indice)
+{
+    QStringList elenco = filerecenti();
+    if (indice < 0 || indice >= elenco.size())
+        return;
+    const QString percorso = elenco.at(indice);
+    if (!QFileInfo::exists(percorso)) {
+        elenco.removeAt(indice);
+        impostafilerecenti(elenco);
+        aggiornarecenti();
+        presenta(utente_, {.stato = Esito::errore,
+                           .titolo = 242,  // "Open"
+                           .maiuscolo = true,
+                           .messaggio = testi::recentemancante,
+                           .argomenti = {percorso},
+                           .icona = Icona::esclamazione});
+        return;
+    }
+    documento_.apridocumento(percorso);
+}
+
+namespace {
+
+// The one local file a drag brings, or an empty string: several files, a
+// folder, or anything that is not a file on this machine are not taken.
+QString filetrascinato(const QMimeData* dati)
+{
+    if (!dati || !dati->hasUrls())
+        return {};
+    const QList<QUrl> indirizzi = dati->urls();
+    if (indirizzi.size() != 1 || !indirizzi.front().isLocalFile())
+        return {};
+    const QString percorso = indirizzi.front().toLocalFile();
+    return QFileInfo(percorso).isDir() ? QString() : percorso;
+}
+
+// `posto` brought inside `area`: no larger than the area, no smaller than
+// `minima`, moved in where it reaches out.
+QRect entroarea(QRect posto, const QRect& area, QSize minima)
+{
+    posto.setSize(posto.size().expandedTo(minima).boundedTo(area.size()));
+    posto.moveLeft(std::clamp(posto.left(), area.left(), area.left() + area.width() - posto.width()));
+    posto.moveTop(std::clamp(posto.top(), area.top(), area.top() + area.height() - posto.height()));
+    return posto;
+}
+
+}  // namespace
+
+void FinestraPrincipale::dragEnterEvent(QDragEnterEvent* evento) { dragMoveEvent(evento); }
+
+void FinestraPrincipale::dragMoveEvent(QDragMoveEvent* evento)
+{
+    if (filetrascinato(evento->mimeData()).isEmpty())
+        evento->ignore();
+    else
+        evento->acceptProposedAction();
+}
+
+void FinestraPrincipale::dropEvent(QDropEvent* evento)
+{
+    const QString percorso = filetrascinato(evento->mimeData());
+    if (percorso.isEmpty()) {
+        evento->ignore();
+        return;
+    }
+    evento->acceptProposedAction();
+    // Opened once the drop is over: the file manager that sent it is not kept
+    // waiting while the unsaved-changes prompt or a message is up.
+    QTimer::singleShot(0, this, [this, percorso] { documento_.apridocumento(percorso); });
+}
+
+void FinestraPrincipale::ricordadisegno(const QMdiSubWindow& cornice)
+{
+    if (!cornice.isMinimized())
+        scrivipreferenza(chiavi::geometriadisegno, cornice.geometry());
+}
+
 void FinestraPrincipale::apridisegno()
 {
     if (disegno_ && !disegno_->chiusa())
@@ -270,7 +353,11 @@ void FinestraPrincipale::apridisegno()
     QMdiSubWindow* sotto = area_->addSubWindow(finestra);
     sotto->setAttribute(Qt::WA_DeleteOnClose);
     disegno_ = finestra;
-    connect(finestra, &FinestraDisegno::chiusura, this, &FinestraPrincipale::aggiornacomandi);
+    connect(finestra, &FinestraDisegno::chiusura, this, [this, sotto] {
+        ricordadisegno(*sotto);
+        aggiornacomandi();
+    });
+    mostrarecenti(finestra, filerecenti());
     for (const VoceFoglio& v : vocifoglio) {
         QAction* voce = finestra->azione(v.nome);
         voce->setChecked(leggipreferenza(v.nome, v.predefinita));
@@ -279,7 +366,14 @@ void FinestraPrincipale::apridisegno()
     }
     aggiornacomandi();
     sotto->show();
-    finestra->adattaarea(*sotto, area_->viewport()->rect());
+    // Where the user left it, within the area as it is now; else as large as
+    // the area allows.
+    const QRect area = area_->viewport()->rect();
+    const QRect ricordata = leggipreferenza(chiavi::geometriadisegno).toRect();
+    if (ricordata.isValid() && !area.isEmpty())
+        sotto->setGeometry(entroarea(ricordata, area, sotto->minimumSizeHint()));
+    else
+        finestra->adattaarea(*sotto, area);
     finestra->setFocus();
 }
 
@@ -401,10 +495,15 @@ void FinestraPrincipale::comandostampa()
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento)
 {
-    if (documento_.chiudi())
-        evento->accept();
-    else
+    if (!documento_.chiudi()) {
         evento->ignore();
+        return;
+    }
+    scrivipreferenza(chiavi::geometriaprincipale, saveGeometry());
+    if (FinestraDisegno* d = disegno())
+        if (const auto* cornice = qobject_cast<QMdiSubWindow*>(d->parentWidget()))
+            ricordadisegno(*cornice);
+    evento->accept();
 }
 
 }  // namespace tavo

@@ -2,8 +2,10 @@
 // The main window `tavo`: the frame that holds the parameter window and,
 // while the user keeps it open, the drawing window. It runs the document's
 // start-up and close request, holds the printer, and carries out the commands
-// of both windows' menus: the document commands, the printer dialog, drawing
-// and printing.
+// of both windows' menus: the document commands, the recent files, the
+// printer dialog, drawing and printing. A settings file dropped on it opens
+// as Open would. Where it and the drawing window stood is kept in the user's
+// preferences and found again when they open.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -60,6 +62,9 @@ public:
     void comandostampa();    // "Print solar compass"
     void comandostampante(); // "Printer..."
     void comandoesporta();   // "Export...": PDF, SVG, PNG, DXF or CSV of the sheet
+    // The i-th recent file (0 the most recent), opened as Open would; one that
+    // is no longer there leaves the list, with a message.
+    void aprirecente(int indice);
 
     // The drawing window's sheet items (scale bar, clear labels), kept in the
     // user's preferences, not in the settings file.
@@ -70,6 +75,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dragMoveEvent(QDragMoveEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     // The File, Info and drawing commands, for the menus of each window.
@@ -79,6 +87,9 @@ private:
     // changed, within the area.
     void adattacornice();
     void mostraesito(const Esito& esito);
+    // The recent files' items of both windows from the user's preferences.
+    void aggiornarecenti();
+    void ricordadisegno(const QMdiSubWindow& cornice);
     std::chrono::year_month_day oggi() const;
 
     Documento& documento_;

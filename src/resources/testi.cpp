@@ -406,6 +406,9 @@ constexpr Testo aggiunti[] = {
      u"être ni ouvert ni écrit sous ce nom. Renommez-le, ou utilisez un nom de texte simple."},
     {1120, u"gli sviluppatori di TAVO", u"the TAVO developers", u"les développeurs de TAVO"},
     {1121, u"Etichette senza sovrapposizioni", u"Labels kept apart", u"Étiquettes sans chevauchement"},
+    {1150, u"%1\nIl file non esiste più: è stato tolto dall'elenco dei file recenti.",
+     u"%1\nThe file no longer exists: it has been taken off the list of recent files.",
+     u"%1\nLe fichier n'existe plus : il a été retiré de la liste des fichiers récents."},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

@@ -105,6 +105,8 @@ inline constexpr int argomentononcodificato = 1110;
 inline constexpr int sviluppatori = 1120;
 // The drawing window's item that keeps labels apart.
 inline constexpr int voceetichetteseparate = 1121;
+// A recent file chosen from the File menu that is no longer there.
+inline constexpr int recentemancante = 1150;
 }  // namespace testi
 
 struct Testo {

@@ -27,6 +27,7 @@
 #include <sys/stat.h>
 
 #include "files/predefiniti.h"
+#include "gui/preferenze.h"
 #include "gui/stampa.h"
 #include "gui/stampante.h"
 #include "programma.h"
@@ -84,6 +85,7 @@ private slots:
     {
         impostalingua(nessunalingua);
         QFile::remove(percorsopredefiniti());
+        QFile::remove(filepreferenze());
         p = std::make_unique<Programma>();
     }
     void cleanup() { p.reset(); }

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -11,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "files/documento.h"
@@ -31,6 +35,7 @@
 #include "gui/dialoghi.h"
 #include "gui/lingua.h"
 #include "gui/parametri.h"
+#include "gui/preferenze.h"
 #include "gui/principale.h"
 #include "programma.h"
 #include "resources/testi.h"
@@ -52,6 +57,21 @@ void scegliriga(QComboBox* c, int riga)
     QCOMPARE(c->currentIndex(), riga);
 }
 
+// Drags `dati` onto the window and drops them there, as a file manager does,
+// and lets a drop that was taken run; whether the window took them, on
+// entering and on the drop alike.
+bool lascia(QWidget& finestra, const QMimeData& dati)
+{
+    const QPointF punto = finestra.rect().center();
+    QDragEnterEvent entra(punto.toPoint(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&finestra, &entra);
+    QDropEvent lasciato(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    lasciato.setAccepted(!entra.isAccepted());
+    QApplication::sendEvent(&finestra, &lasciato);
+    QApplication::processEvents();
+    return entra.isAccepted() && lasciato.isAccepted();
+}
+
 QRgb colorein(const QImage& img, double x, double y)
 {
     return img.pixel(int(x * img.width()), int(y * img.height()));
@@ -69,6 +89,7 @@ private slots:
     {
         impostalingua(nessunalingua);
         QFile::remove(percorsopredefiniti());
+        QFile::remove(filepreferenze());
         p = std::make_unique<Programma>();
     }
     void cleanup() { p.reset(); }
@@ -482,6 +503,85 @@ private slots:
         QCOMPARE(p->utente.testi().size(), messaggi + 1);
         QCOMPARE(p->bus()->windowTitle(), lontano);
         QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("100"));
+    }
+
+    // A file dropped on the main window opens as Open would; anything but
+    // one local file is refused; a file that is not ours gets the reader's
+    // message and changes nothing.
+    void trascina_data()
+    {
+        QTest::addColumn<QString>("cosa");
+        QTest::addColumn<bool>("preso");
+        QTest::addColumn<bool>("aperto");
+        QTest::newRow("settings file") << "nrd" << true << true;
+        QTest::newRow("two files") << "due" << false << false;
+        QTest::newRow("a web address") << "remoto" << false << false;
+        QTest::newRow("a folder") << "cartella" << false << false;
+        QTest::newRow("plain text") << "testo" << false << false;
+        QTest::newRow("not ours") << "estraneo" << true << false;
+    }
+    void trascina()
+    {
+        QFETCH(QString, cosa);
+        QFETCH(bool, preso);
+        QFETCH(bool, aperto);
+        QTemporaryDir cartella;
+        p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
+        const QString nrd = cartella.filePath(QStringLiteral("lontano.nrd"));
+        QVERIFY(scrivifile(p->imp, nrd).riuscito());
+        const QString estraneo = cartella.filePath(QStringLiteral("estraneo.nrd"));
+        QFile f(estraneo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a parameter file\r\n");
+        f.close();
+        p->azione("azcaricaavvio")->trigger();
+
+        QMimeData dati;
+        if (cosa == u"nrd"_qs)
+            dati.setUrls({QUrl::fromLocalFile(nrd)});
+        else if (cosa == u"due"_qs)
+            dati.setUrls({QUrl::fromLocalFile(nrd), QUrl::fromLocalFile(estraneo)});
+        else if (cosa == u"remoto"_qs)
+            dati.setUrls({QUrl(QStringLiteral("https://example.org/lontano.nrd"))});
+        else if (cosa == u"cartella"_qs)
+            dati.setUrls({QUrl::fromLocalFile(cartella.path())});
+        else if (cosa == u"testo"_qs)
+            dati.setText(nrd);
+        else
+            dati.setUrls({QUrl::fromLocalFile(estraneo)});
+        p->utente.voci.clear();
+        QCOMPARE(lascia(p->finestra, dati), preso);
+        QCOMPARE(p->bus()->windowTitle(), aperto ? nrd : QStringLiteral("(new)"));
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), aperto ? QStringLiteral("100") : QStringLiteral("45"));
+        const QStringList detti = p->utente.testi();
+        if (cosa == u"estraneo"_qs) {
+            QCOMPARE(detti.size(), 1);
+            QVERIFY2(detti.front().contains(QDir::toNativeSeparators(estraneo)), qPrintable(detti.front()));
+        } else {
+            QCOMPARE(detti, QStringList());
+        }
+    }
+
+    // A drop with changes unsaved asks first; Cancel leaves things as they were.
+    void trascinaannullato()
+    {
+        QTemporaryDir cartella;
+        const QString nrd = cartella.filePath(QStringLiteral("lontano.nrd"));
+        p->imp.impostatesto({"latitudine", 0}, QStringLiteral("100"));
+        QVERIFY(scrivifile(p->imp, nrd).riuscito());
+        p->azione("azcaricaavvio")->trigger();
+        QTest::keyClicks(p->w<QLineEdit>("luogo"), QStringLiteral("x"));
+        const QString scritto = p->w<QLineEdit>("luogo")->text();
+
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(nrd)});
+        p->utente.risposte3 << Risposta::annulla;
+        QVERIFY(lascia(p->finestra, dati));
+        QCOMPARE(p->domande(), 1);
+        QCOMPARE(p->bus()->windowTitle(), QStringLiteral("(new)"));
+        QCOMPARE(p->w<QLineEdit>("luogo")->text(), scritto);
+        QCOMPARE(p->w<QLineEdit>("latitudine", 0)->text(), QStringLiteral("45"));
+        QVERIFY(p->imp.modificato());
     }
 
     // A stopped check puts the window on the culprit's tab and field.
