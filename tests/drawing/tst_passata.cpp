@@ -411,8 +411,14 @@ private slots:
             const Con<Risultato> fatto = prova.disegna(*r);
             return std::pair(std::move(r), fatto);
         };
-        const auto [separate, fatto] = disegna(true);
-        const auto [calcolate, fattocalcolate] = disegna(false);
+        // (Plain names rather than structured bindings: the lambdas below
+        // capture them, which clang 14 does not allow for bindings.)
+        const auto conseparate = disegna(true);
+        const auto concalcolate = disegna(false);
+        const auto& separate = conseparate.first;
+        const auto& fatto = conseparate.second;
+        const auto& calcolate = concalcolate.first;
+        const auto& fattocalcolate = concalcolate.second;
         QVERIFY(fatto.esito && fattocalcolate.esito);
         const auto& testi = separate->motore.testi;
         const auto scatola = [&](const auto& t) {
