@@ -60,9 +60,9 @@ struct Opzioni {
                                              "(or francais) (default: the defaults file's, else english)."),
                               QStringLiteral("name")};
     QCommandLineOption apri{QStringLiteral("open"),
-                            QStringLiteral("Parameter file to read (default: the defaults file, else the start "
-                                           "values). A file in another language is converted in memory; the file "
-                                           "itself is never written."),
+                            QStringLiteral("Parameter file to read, - for standard input (default: the defaults "
+                                           "file, else the start values). A file in another language is converted "
+                                           "in memory; the file itself is never written."),
                             QStringLiteral("file")};
     QCommandLineOption salva{QStringLiteral("save"),
                              QStringLiteral("Write the settings as a parameter file in the chosen language (- for "

@@ -416,18 +416,18 @@ constexpr Testo aggiunti[] = {
     {1133, u"Progettista di bussole solari. Con --save o --export lavora senza finestre; altrimenti apre il "
            u"programma, con FILE.nrd aperto come farebbe Apri.\n\n"
            u"Stato d'uscita: 0 fatto; 1 un file non si è potuto leggere o scrivere, o il disegno non si è potuto "
-           u"fare, o manca uno schermo per le finestre; 2 opzioni errate, dati rifiutati da un controllo, o un file che non è un file di parametri o "
-           u"ha righe non accettate.",
+           u"fare, o manca uno schermo per le finestre; 2 opzioni errate, dati rifiutati da un controllo, o un "
+           u"file che non è un file di parametri o ha righe non accettate.",
      u"Solar compass designer. With --save or --export it works without any window; otherwise it opens the "
      u"program, with FILE.nrd open as Open would open it.\n\n"
-     u"Exit status: 0 done; 1 a file could not be read or written, or the dial could not be drawn, or there is no display for the windows; 2 bad "
-     u"options, settings refused by a check, or a file that is not a settings file or has lines that could "
-     u"not be taken.",
+     u"Exit status: 0 done; 1 a file could not be read or written, or the dial could not be drawn, or there "
+     u"is no display for the windows; 2 bad options, settings refused by a check, or a file that is not a "
+     u"settings file or has lines that could not be taken.",
      u"Concepteur de boussoles solaires. Avec --save ou --export il travaille sans fenêtre ; sinon il ouvre le "
      u"programme, avec FILE.nrd ouvert comme le ferait Ouvrir.\n\n"
-     u"État de sortie : 0 fait ; 1 un fichier n'a pas pu être lu ou écrit, ou le dessin n'a pas pu être fait, ou il manque un écran pour les fenêtres ; "
-     u"2 options erronées, données refusées par un contrôle, ou un fichier qui n'est pas un fichier de "
-     u"paramètres ou a des lignes non acceptées."},
+     u"État de sortie : 0 fait ; 1 un fichier n'a pas pu être lu ou écrit, ou le dessin n'a pas pu être fait, "
+     u"ou il manque un écran pour les fenêtres ; 2 options erronées, données refusées par un contrôle, ou un "
+     u"fichier qui n'est pas un fichier de paramètres ou a des lignes non acceptées."},
     {1134, u"File di parametri da aprire nelle finestre (senza --save né --export).",
      u"Parameter file to open in the windows (without --save or --export).",
      u"Fichier de paramètres à ouvrir dans les fenêtres (sans --save ni --export)."},
