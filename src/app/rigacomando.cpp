@@ -60,9 +60,9 @@ struct Opzioni {
                                              "(or francais) (default: the defaults file's, else english)."),
                               QStringLiteral("name")};
     QCommandLineOption apri{QStringLiteral("open"),
-                            QStringLiteral("Parameter file to read (default: the defaults file, else the start "
-                                           "values). A file in another language is converted in memory; the file "
-                                           "itself is never written."),
+                            QStringLiteral("Parameter file to read, - for standard input (default: the defaults "
+                                           "file, else the start values). A file in another language is converted "
+                                           "in memory; the file itself is never written."),
                             QStringLiteral("file")};
     QCommandLineOption salva{QStringLiteral("save"),
                              QStringLiteral("Write the settings as a parameter file in the chosen language (- for "
@@ -123,7 +123,8 @@ Esito leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, Opzi
         bool ok = false;
         opzioni.risoluzione = parser.value(o.risoluzione).toInt(&ok);
         if (!ok)
-            return rifiuto(testi::risoluzioneerrata, {parser.value(o.risoluzione)});
+            return rifiuto(testi::risoluzioneerrata, {parser.value(o.risoluzione), QString::number(risoluzioneminima),
+                                                      QString::number(risoluzionemassima)});
     }
     if (parser.isSet(o.carta))
         opzioni.carta = parser.value(o.carta);
@@ -159,7 +160,17 @@ Esito caricaimpostazioni(const QCommandLineParser& parser, const Opzioni& o, int
     QStringList scartate;
     if (parser.isSet(o.apri)) {
         letto = parser.value(o.apri);
-        auto lettura = leggifile(imp, letto, utente, Conversione::inmemoria);
+        Con<Letto> lettura;
+        if (letto == QLatin1String("-")) {
+            // Standard input is read as a file would be, and named for one.
+            letto = testo(testi::ingressostandard);
+            QFile ingresso;
+            ingresso.open(stdin, QIODevice::ReadOnly);  // the read tells a failure
+            auto [esito, dati] = leggidati(ingresso, letto);
+            lettura = esito ? applicadati(imp, dati, letto, utente) : Con<Letto>{std::move(esito)};
+        } else {
+            lettura = leggifile(imp, letto, utente, Conversione::inmemoria);
+        }
         if (!lettura.esito)
             return std::move(lettura.esito);
         scartate = std::move(lettura.valore.scartate);
@@ -183,6 +194,38 @@ Esito caricaimpostazioni(const QCommandLineParser& parser, const Opzioni& o, int
     return {};
 }
 
+// The language of --language: "francais" for keyboards without "ç".
+int numerolinguaopzione(const QString& nome)
+{
+    return nome == QLatin1String("francais") ? francese : numerolingua(nome);
+}
+
+// The first option given more than once, by its long name; empty when none.
+QString primaripetuta(const QCommandLineParser& parser, const QList<QCommandLineOption>& opzioni)
+{
+    const QStringList date = parser.optionNames();
+    for (const QCommandLineOption& opzione : opzioni) {
+        qsizetype volte = 0;
+        for (const QString& nome : opzione.names())
+            volte += date.count(nome);
+        if (volte > 1)
+            return opzione.names().constLast();
+    }
+    return {};
+}
+
+// An export's file that could not be written, told like its other failures
+// ("OUT: not written, reason") rather than under the title of a save.
+Esito perlariga(Esito esito)
+{
+    if (const QString motivo = motivofile(esito); !motivo.isEmpty()) {
+        esito.titolo = 0;
+        esito.messaggio = testi::esportazionenonscritta;
+        esito.argomenti = {esito.argomenti.value(0), motivo};
+    }
+    return esito;
+}
+
 // The file's own bytes on standard output, code page and line ends included.
 Esito salvasuuscita(const Impostazioni& imp, QTextStream& uscita)
 {
@@ -200,27 +243,31 @@ Esito salvasuuscita(const Impostazioni& imp, QTextStream& uscita)
 int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextStream& errori,
                       Avanzamento* avanzamento)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Solar compass designer. With --save or --export it works "
-                                                    "without any window; otherwise it opens the program."));
-    const QCommandLineOption aiuto = parser.addHelpOption();
-    const Opzioni o;
-    parser.addOptions({o.versione, o.guida, o.lingua, o.apri, o.salva, o.esportazione, o.data, o.carta,
-                       o.orizzontale, o.risoluzione, o.barra, o.chiare, o.comecalcolate, o.si});
-
     // Until the language is known, messages are in English.
     impostalingua(inglese);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(testo(testi::descrizioneaiuto));
+    parser.addPositionalArgument(QStringLiteral("FILE.nrd"), testo(testi::fileaiuto), QStringLiteral("[FILE.nrd]"));
+    const QCommandLineOption aiuto = parser.addHelpOption();
+    const Opzioni o;
+    const QList<QCommandLineOption> tutte{o.versione, o.guida, o.lingua, o.apri, o.salva, o.esportazione, o.data,
+                                          o.carta, o.orizzontale, o.risoluzione, o.barra, o.chiare,
+                                          o.comecalcolate, o.si};
+    parser.addOptions(tutte);
     if (!parser.parse(argomenti)) {
-        // The parser's own words, then a hint for a single-dash option.
-        errori << parser.errorText() << Qt::endl;
-        Esito rifiutato{.stato = Esito::rifiutato};
+        // An unknown option is told in the program's words, with a hint for
+        // a single-dash one; a value missing or not wanted in the parser's.
+        const QStringList ignote = parser.unknownOptionNames();
+        if (ignote.isEmpty()) {
+            errori << parser.errorText() << Qt::endl;
+            return rendiconto({.stato = Esito::rifiutato}, errori);
+        }
         for (const QString& a : argomenti.mid(1))
-            if (a.startsWith('-') && !a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")
-                && a != QLatin1String("-?")) {
-                rifiutato = rifiuto(testi::opzioneuntrattino, {a});
-                break;
-            }
-        return rendiconto(rifiutato, errori);
+            if (a.size() > 1 && a.startsWith('-') && !a.startsWith(QLatin1String("--")) && a != QLatin1String("-h")
+                && a != QLatin1String("-?"))
+                return rendiconto(rifiuto(testi::opzioneuntrattino, {a}), errori);
+        return rendiconto(rifiuto(testi::opzionesconosciuta, {QStringLiteral("--") + ignote.first()}), errori);
     }
     const auto mostra = [&](const QString& testo_) {
         uscita << testo_;
@@ -229,6 +276,15 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
             return rendiconto({.stato = Esito::errore, .messaggio = testi::uscitanonscritta}, errori);
         return rendiconto({}, errori);
     };
+    // An option given twice is refused, a flag too: a value would be taken
+    // from one place and dropped at the other, and a repeated flag is as
+    // likely a line put together wrong. Told in the language asked for, when
+    // that much is clear.
+    if (const QString ripetuta = primaripetuta(parser, tutte + QList{aiuto}); !ripetuta.isEmpty()) {
+        if (parser.values(o.lingua).size() == 1 && numerolinguaopzione(parser.value(o.lingua)) != nessunalingua)
+            impostalingua(numerolinguaopzione(parser.value(o.lingua)));
+        return rendiconto(rifiuto(testi::opzioneripetuta, {ripetuta}), errori);
+    }
     if (parser.isSet(aiuto))
         return mostra(parser.helpText());
     if (parser.isSet(o.versione))
@@ -236,9 +292,8 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
 
     int linguascelta = nessunalingua;
     if (parser.isSet(o.lingua)) {
-        // "francais" for keyboards without "ç".
         const QString nome = parser.value(o.lingua);
-        linguascelta = nome == QLatin1String("francais") ? francese : numerolingua(nome);
+        linguascelta = numerolinguaopzione(nome);
         if (linguascelta == nessunalingua)
             return rendiconto(rifiuto(testi::linguasconosciuta, {nome}), errori);
         impostalingua(linguascelta);
@@ -275,7 +330,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     if (parser.isSet(o.esportazione)) {
         opzioni.percorso = parser.value(o.esportazione);
         opzioni.avanzamento = avanzamento;
-        return rendiconto(esporta(imp, opzioni, utente), errori);
+        return rendiconto(perlariga(esporta(imp, opzioni, utente)), errori);
     }
     return rendiconto({}, errori);
 }

@@ -476,11 +476,13 @@ QStringList righetradotte(QStringList righe, int linguafile)
     return QStringList{intestazione, chiavelingua + nomelingua(lingua())} + righe;
 }
 
-Con<Letto> leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente, Conversione conversione)
+namespace {
+
+// The lines of a whole file into the settings: `percorso` names it in the
+// messages, and is where it is converted on disk when that is asked.
+Con<Letto> applicarighelette(Impostazioni& imp, QStringList righe, const QString& percorso, Interlocutore& utente,
+                             Conversione conversione)
 {
-    auto [esito, righe] = leggirighe(percorso);
-    if (!esito)
-        return {std::move(esito)};
     Letto letto{.lingua = riconoscilingua(righe)};
     if (letto.lingua == nessunalingua)
         return {{.stato = Esito::rifiutato,
@@ -521,7 +523,22 @@ Con<Letto> leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& 
         }
     }
     letto.scartate = applicarighe(imp, righe);
-    return {std::move(esito), std::move(letto)};
+    return {{}, std::move(letto)};
+}
+
+}  // namespace
+
+Con<Letto> leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente, Conversione conversione)
+{
+    auto [esito, righe] = leggirighe(percorso);
+    if (!esito)
+        return {std::move(esito)};
+    return applicarighelette(imp, std::move(righe), percorso, utente, conversione);
+}
+
+Con<Letto> applicadati(Impostazioni& imp, QByteArrayView dati, const QString& nome, Interlocutore& utente)
+{
+    return applicarighelette(imp, decodificarighe(dati), nome, utente, Conversione::inmemoria);
 }
 
 }  // namespace tavo

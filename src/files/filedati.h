@@ -91,6 +91,11 @@ struct Letto {
 Con<Letto> leggifile(Impostazioni& imp, const QString& percorso, Interlocutore& utente,
                      Conversione conversione = Conversione::sudisco);
 
+// The same for a file's bytes already in memory (standard input), `nome`
+// standing for the path in the messages; a file in another language is
+// converted in memory.
+Con<Letto> applicadati(Impostazioni& imp, QByteArrayView dati, const QString& nome, Interlocutore& utente);
+
 // What each setting line accepts, in the current language: the line's label
 // and separator, what its value is, and the texts a chosen value may be, one
 // a line, indented.

@@ -221,12 +221,28 @@ Con<QByteArray> leggidati(const QString& percorso)
     if (!file.open(QIODevice::ReadOnly))
         return {nonletto(percorso, motivodi(file, errno))};
 #endif
-    // Bounded read: a huge file must not exhaust memory.
-    QByteArray dati = file.read(dimensionemassima + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {nonletto(percorso, motivodi(file, errno))};
+    return leggidati(file, percorso);
+}
+
+Con<QByteArray> leggidati(QIODevice& dispositivo, const QString& nome)
+{
+    // Bounded read: a huge file must not exhaust memory. A pipe hands its
+    // bytes over in pieces: read until its end or past the limit.
+    if (!dispositivo.isReadable())
+        return {nonletto(nome, dispositivo.errorString().isEmpty() ? testo(testi::erroresconosciuto)
+                                                                   : dispositivo.errorString())};
+    QByteArray dati;
+    while (dati.size() <= dimensionemassima) {
+        const QByteArray pezzo = dispositivo.read(dimensionemassima + 1 - dati.size());
+        if (pezzo.isEmpty())
+            break;
+        dati += pezzo;
+    }
+    auto* file = qobject_cast<QFileDevice*>(&dispositivo);
+    if (file && file->error() != QFileDevice::NoError)
+        return {nonletto(nome, motivodi(*file, errno))};
     if (dati.size() > dimensionemassima)
-        return {nonletto(percorso, testo(testi::troppogrande))};
+        return {nonletto(nome, testo(testi::troppogrande))};
     return {{}, std::move(dati)};
 }
 

@@ -58,6 +58,9 @@ QString motivofile(const Esito& esito);
 // Reads a regular file of at most `dimensionemassima` bytes. Anything else
 // (a folder, a device, a FIFO, a socket) is refused without blocking.
 Con<QByteArray> leggidati(const QString& percorso);
+// The same bound on what is left of an open device (standard input), `nome`
+// standing for a path in the messages.
+Con<QByteArray> leggidati(QIODevice& dispositivo, const QString& nome);
 
 // A file written atomically through a device, for writers that stream
 // (a page, an image): opened beside its target after the checks of

@@ -265,8 +265,9 @@ constexpr Testo aggiunti[] = {
     {1010, u"%1: tipo di uscita sconosciuto; usare un nome di file .pdf, .svg, .png, .dxf o .csv",
      u"%1: unknown output type; use a .pdf, .svg, .png, .dxf or .csv file name",
      u"%1 : type de sortie inconnu ; utiliser un nom de fichier .pdf, .svg, .png, .dxf ou .csv"},
-    {1011, u"carta sconosciuta \"%1\"; per esempio %2", u"unknown paper \"%1\"; for example %2",
-     u"papier inconnu \"%1\" ; par exemple %2"},
+    {1011, u"la carta %1 è sconosciuta: per esempio %2, o LARGHEZZAxALTEZZA in mm",
+     u"the paper %1 is unknown: for example %2, or WIDTHxHEIGHT in mm",
+     u"le papier %1 est inconnu : par exemple %2, ou LARGEURxHAUTEUR en mm"},
     {1012, u"la risoluzione %1 è fuori dall'intervallo da %2 a %3 punti per pollice",
      u"the resolution %1 is outside %2 to %3 dots per inch",
      u"la résolution %1 est hors de l'intervalle de %2 à %3 points par pouce"},
@@ -282,21 +283,23 @@ constexpr Testo aggiunti[] = {
      u"%1: not written, an image of %2 × %3 pixels takes %4 MB, over the limit of %5 MB; "
      u"lower the resolution",
      u"%1 : non écrit, une image de %2 × %3 points occupe %4 Mo, au-delà de la limite de %5 Mo ; réduire la résolution"},
-    {1018, u"Niente da fare: indicare --save o --export.", u"Nothing to do: give --save or --export.",
-     u"Rien à faire : indiquer --save ou --export."},
-    {1019, u"Argomento inatteso: %1", u"Unexpected argument: %1",
-     u"Argument inattendu : %1"},
-    {1020, u"--%1 richiede --export.", u"--%1 needs --export.",
-     u"--%1 demande --export."},
-    {1021, u"Lingua sconosciuta: %1 (italiano, english o français).", u"Unknown language: %1 (italiano, english or français).",
-     u"Langue inconnue : %1 (italiano, english ou français)."},
-    {1022, u"Data errata: %1 (AAAA-MM-GG).", u"Bad date: %1 (YYYY-MM-DD).",
-     u"Date erronée : %1 (AAAA-MM-JJ)."},
-    {1023, u"Risoluzione errata: %1", u"Bad resolution: %1",
-     u"Résolution erronée : %1"},
-    {1024, u"Opzione sconosciuta: %1 (le opzioni si scrivono con due trattini; vedere --help).",
-     u"Unknown option: %1 (options take two dashes; see --help).",
-     u"Option inconnue : %1 (les options s'écrivent avec deux tirets ; voir --help)."},
+    {1018, u"niente da fare: indicare --save o --export", u"nothing to do: give --save or --export",
+     u"rien à faire : indiquer --save ou --export"},
+    {1019, u"l'argomento %1 è inatteso: vedere --help", u"the argument %1 is unexpected: see --help",
+     u"l'argument %1 est inattendu : voir --help"},
+    {1020, u"--%1 richiede --export", u"--%1 needs --export",
+     u"--%1 demande --export"},
+    {1021, u"la lingua %1 è sconosciuta: italiano, english o français", u"the language %1 is unknown: italiano, english or français",
+     u"la langue %1 est inconnue : italiano, english ou français"},
+    {1022, u"la data %1 non è una data valida del calendario nella forma AAAA-MM-GG",
+     u"the date %1 is not a valid calendar date in the form YYYY-MM-DD",
+     u"la date %1 n'est pas une date valide du calendrier sous la forme AAAA-MM-JJ"},
+    {1023, u"la risoluzione %1 non è un numero intero da %2 a %3 punti per pollice",
+     u"the resolution %1 is not a whole number from %2 to %3 dots per inch",
+     u"la résolution %1 n'est pas un nombre entier de %2 à %3 points par pouce"},
+    {1024, u"l'opzione %1 è sconosciuta: le opzioni si scrivono con due trattini (vedere --help)",
+     u"the option %1 is unknown: options take two dashes (see --help)",
+     u"l'option %1 est inconnue : les options s'écrivent avec deux tirets (voir --help)"},
     {1025, u"impossibile scrivere sull'uscita standard", u"cannot write to standard output",
      u"impossible d'écrire sur la sortie standard"},
     {1026, u"%1: non scritto, il disegno ha dato coordinate non finite",
@@ -305,9 +308,9 @@ constexpr Testo aggiunti[] = {
     {1027, u"%1: non scritto, manca la memoria per un'immagine di %2 × %3 punti; ridurre la risoluzione",
      u"%1: not written, there is not enough memory for an image of %2 × %3 pixels; lower the resolution",
      u"%1 : non écrit, la mémoire manque pour une image de %2 × %3 points ; réduire la résolution"},
-    {1028, u"il foglio %1 è fuori misura: ogni lato va da %2 a %3 mm",
-     u"the sheet %1 is out of range: each side must be %2 to %3 mm",
-     u"la feuille %1 est hors mesure : chaque côté doit faire de %2 à %3 mm"},
+    {1028, u"la carta %1 è fuori dall'intervallo da %2 a %3 mm per lato",
+     u"the paper %1 is outside %2 to %3 mm a side",
+     u"le papier %1 est hors de l'intervalle de %2 à %3 mm par côté"},
     {1029, u"Il file %1 non si è potuto riscrivere nella lingua attuale (%2): è aperto tradotto, ma sul disco "
            u"resta nella sua lingua.",
      u"File %1 could not be rewritten in the current language (%2): it is open, translated, but on disk it "
@@ -406,6 +409,30 @@ constexpr Testo aggiunti[] = {
      u"être ni ouvert ni écrit sous ce nom. Renommez-le, ou utilisez un nom de texte simple."},
     {1120, u"gli sviluppatori di TAVO", u"the TAVO developers", u"les développeurs de TAVO"},
     {1121, u"Etichette senza sovrapposizioni", u"Labels kept apart", u"Étiquettes sans chevauchement"},
+    {1130, u"--%1 è data più di una volta: darla una volta sola", u"--%1 is given more than once: give it once",
+     u"--%1 est donnée plus d'une fois : la donner une seule fois"},
+    {1131, u"%1: non scritto, %2", u"%1: not written, %2", u"%1 : non écrit, %2"},
+    {1132, u"ingresso standard", u"standard input", u"entrée standard"},
+    {1133, u"Progettista di bussole solari. Con --save o --export lavora senza finestre; altrimenti apre il "
+           u"programma, con FILE.nrd aperto come farebbe Apri.\n\n"
+           u"Stato d'uscita: 0 fatto; 1 un file non si è potuto leggere o scrivere, o il disegno non si è potuto "
+           u"fare, o manca uno schermo per le finestre; 2 opzioni errate, dati rifiutati da un controllo, o un "
+           u"file che non è un file di parametri o ha righe non accettate.",
+     u"Solar compass designer. With --save or --export it works without any window; otherwise it opens the "
+     u"program, with FILE.nrd open as Open would open it.\n\n"
+     u"Exit status: 0 done; 1 a file could not be read or written, or the dial could not be drawn, or there "
+     u"is no display for the windows; 2 bad options, settings refused by a check, or a file that is not a "
+     u"settings file or has lines that could not be taken.",
+     u"Concepteur de boussoles solaires. Avec --save ou --export il travaille sans fenêtre ; sinon il ouvre le "
+     u"programme, avec FILE.nrd ouvert comme le ferait Ouvrir.\n\n"
+     u"État de sortie : 0 fait ; 1 un fichier n'a pas pu être lu ou écrit, ou le dessin n'a pas pu être fait, "
+     u"ou il manque un écran pour les fenêtres ; 2 options erronées, données refusées par un contrôle, ou un "
+     u"fichier qui n'est pas un fichier de paramètres ou a des lignes non acceptées."},
+    {1134, u"File di parametri da aprire nelle finestre (senza --save né --export).",
+     u"Parameter file to open in the windows (without --save or --export).",
+     u"Fichier de paramètres à ouvrir dans les fenêtres (sans --save ni --export)."},
+    {1135, u"l'opzione %1 è sconosciuta: vedere --help", u"the option %1 is unknown: see --help",
+     u"l'option %1 est inconnue : voir --help"},
     {1150, u"%1\nIl file non esiste più: è stato tolto dall'elenco dei file recenti.",
      u"%1\nThe file no longer exists: it has been taken off the list of recent files.",
      u"%1\nLe fichier n'existe plus : il a été retiré de la liste des fichiers récents."},

@@ -101,6 +101,18 @@ inline constexpr int voceesporta = 1104;
 inline constexpr int filtroesporta = 1105;
 // An argument whose bytes do not decode to a name (the command line).
 inline constexpr int argomentononcodificato = 1110;
+// An option given more than once (the command line).
+inline constexpr int opzioneripetuta = 1130;
+// A file an export could not write: its name, then the reason.
+inline constexpr int esportazionenonscritta = 1131;
+// What stands for a path when settings come from standard input.
+inline constexpr int ingressostandard = 1132;
+// The command line's help: what the program does and its exit statuses, and
+// the file it opens in the windows.
+inline constexpr int descrizioneaiuto = 1133;
+inline constexpr int fileaiuto = 1134;
+// An option the command line does not know.
+inline constexpr int opzionesconosciuta = 1135;
 // The about window's credit.
 inline constexpr int sviluppatori = 1120;
 // The drawing window's item that keeps labels apart.

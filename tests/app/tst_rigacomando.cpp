@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "files/filedati.h"
+#include "files/righe.h"
 #include "resources/testi.h"
 #include "salto.h"
 
@@ -143,22 +144,50 @@ private slots:
         QTest::addColumn<int>("stato");
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("lingua sconosciuta") << QStringList{"--language", "deutsch", "--save", "x.nrd"} << 2
-                                            << "deutsch";
-        QTest::newRow("opzione sconosciuta") << QStringList{"--colour", "--save", "x.nrd"} << 2 << "colour";
+                                            << "the language deutsch is unknown: italiano, english or fran\u00e7ais\n";
+        QTest::newRow("opzione sconosciuta") << QStringList{"--colour", "--save", "x.nrd"} << 2
+                                             << "the option --colour is unknown: see --help\n";
         // Without --save or --export: still the command line, never a window.
         QTest::newRow("solo opzione sconosciuta") << QStringList{"--bogus"} << 2 << "bogus";
         QTest::newRow("solo lingua") << QStringList{"--language", "english"} << 2 << "--save";
-        QTest::newRow("argomento in piu") << QStringList{"--save", "x.nrd", "y.nrd"} << 2 << "y.nrd";
+        QTest::newRow("argomento in piu") << QStringList{"--save", "x.nrd", "y.nrd"} << 2
+                                          << "the argument y.nrd is unexpected: see --help";
+        // An option given twice is refused by name, whether it takes a value
+        // or not, and in the language asked for.
+        QTest::newRow("carta due volte") << QStringList{"--paper", "A4", "--paper", "A3", "--export", "x.pdf"} << 2
+                                         << "--paper is given more than once";
+        QTest::newRow("salva due volte, con =") << QStringList{"--save=x.nrd", "--save", "y.nrd"} << 2
+                                                << "--save is given more than once";
+        QTest::newRow("si due volte") << QStringList{"--yes", "--save", "x.nrd", "--yes"} << 2
+                                      << "--yes is given more than once";
+        QTest::newRow("aiuto due volte") << QStringList{"-h", "--help"} << 2 << "--help is given more than once";
+        QTest::newRow("due volte, in italiano")
+            << QStringList{"--language", "italiano", "--landscape", "--landscape", "--export", "x.pdf"} << 2
+            << "--landscape \u00e8 data pi\u00f9 di una volta";
+        QTest::newRow("lingua due volte") << QStringList{"--language", "italiano", "--language", "english",
+                                                         "--save", "x.nrd"}
+                                          << 2 << "--language is given more than once";
         QTest::newRow("carta senza esportazione") << QStringList{"--save", "x.nrd", "--paper", "A3"} << 2
                                                   << "--paper";
         QTest::newRow("barra senza esportazione") << QStringList{"--save", "x.nrd", "--scale-bar"} << 2
-                                                  << "--scale-bar needs --export.";
+                                                  << "--scale-bar needs --export\n";
         QTest::newRow("etichette senza esportazione") << QStringList{"--save", "x.nrd", "--labels-as-computed"} << 2
-                                                      << "--labels-as-computed needs --export.";
+                                                      << "--labels-as-computed needs --export\n";
+        // Every wrong value in one form: what is wrong, then what is taken.
         QTest::newRow("data sbagliata") << QStringList{"--export", "x.pdf", "--date", "2024-02-30"} << 2
-                                        << "2024-02-30";
-        QTest::newRow("risoluzione sbagliata") << QStringList{"--export", "x.png", "--resolution", "-3"} << 2
-                                               << "-3";
+                                        << "the date 2024-02-30 is not a valid calendar date in the form YYYY-MM-DD\n";
+        QTest::newRow("risoluzione non numero") << QStringList{"--export", "x.png", "--resolution", "alta"} << 2
+                                                << "the resolution alta is not a whole number from 10 to 10000 dots "
+                                                   "per inch\n";
+        QTest::newRow("risoluzione fuori") << QStringList{"--export", "x.png", "--resolution", "-3"} << 2
+                                           << "the resolution -3 is outside 10 to 10000 dots per inch\n";
+        QTest::newRow("carta sconosciuta") << QStringList{"--export", "x.png", "--paper", "B99"} << 2
+                                           << "the paper B99 is unknown: for example A3, ";
+        // A file an export could not write reads like its other failures,
+        // with no title of a save before it.
+        QTest::newRow("esportazione in cartella mancante")
+            << QStringList{"--resolution", "20", "--date", "2001-01-01", "--export", "manca/x.png"} << 1
+            << "manca/x.png: not written, the folder does not exist\n";
         QTest::newRow("file mancante") << QStringList{"--open", "manca.nrd", "--save", "x.nrd"} << 1
                                        << "manca.nrd";
         QTest::newRow("cartella mancante") << QStringList{"--save", "manca/x.nrd"} << 1 << "manca/x.nrd";
@@ -166,23 +195,23 @@ private slots:
                                         << "Files estraneo.txt was not created by TAVO.EXE";
         // Single-dash words are refused, never taken by the toolkit or
         // opening a window.
-        QTest::newRow("-v") << QStringList{"-v"} << 2 << "Unknown option: -v";
-        QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << 2 << "Unknown option: -platform";
-        QTest::newRow("-style=") << QStringList{"-style=fusion"} << 2 << "Unknown option: -style=fusion";
-        QTest::newRow("-") << QStringList{"-"} << 2 << "Unexpected argument: -";
+        QTest::newRow("-v") << QStringList{"-v"} << 2 << "the option -v is unknown: options take two dashes";
+        QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << 2 << "the option -platform is unknown";
+        QTest::newRow("-style=") << QStringList{"-style=fusion"} << 2 << "the option -style=fusion is unknown";
+        QTest::newRow("-") << QStringList{"-"} << 2 << "the argument - is unexpected";
         // Wherever they stand: after an export or a save too.
         QTest::newRow("-platform dopo --export") << QStringList{"--export", "x.png", "-platform", "xcb"} << 2
-                                                 << "Unknown option: -platform";
+                                                 << "the option -platform is unknown";
         QTest::newRow("-style dopo --save") << QStringList{"--save", "x.nrd", "-style", "fusion"} << 2
-                                            << "Unknown option: -style";
+                                            << "the option -style is unknown";
         QTest::newRow("-reverse prima di --export") << QStringList{"-reverse", "--export", "x.png"} << 2
-                                                    << "Unknown option: -reverse";
+                                                    << "the option -reverse is unknown";
         QTest::newRow("foglio troppo piccolo") << QStringList{"--paper", "10x10", "--export", "x.pdf"} << 2
-                                               << "each side must be 50 to 2000 mm";
+                                               << "the paper 10x10 is outside 50 to 2000 mm a side\n";
         QTest::newRow("foglio troppo grande") << QStringList{"--paper", "300x2001", "--export", "x.pdf"} << 2
                                               << "300x2001";
         QTest::newRow("messaggio in italiano") << QStringList{"--language", "italiano", "--save", "x.nrd", "--landscape"}
-                                               << 2 << "--landscape richiede --export.";
+                                               << 2 << "--landscape richiede --export\n";
     }
     void errori()
     {
@@ -436,6 +465,63 @@ private slots:
             QRegularExpression::DotMatchesEverythingOption);
         QVERIFY2(ordine.match(terminale).hasMatch(), qPrintable(terminale.toUtf8().right(300).toPercentEncoding(" %/")));
         QVERIFY(QFile::exists(percorso("terminale.pdf")));
+    }
+
+    // --open - reads standard input as it reads a file: the same decoding and
+    // conversion from another language in memory, the same refusals and
+    // limit, with standard input named where a path would be.
+    void ingressostandard_data()
+    {
+        QTest::addColumn<QByteArray>("ingresso");
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QByteArray>("uscita");
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto("luogo", QStringLiteral("Citt\u00e0 @ prova")));
+        QTest::newRow("file italiano") << scritto(imp, italiano, "stdin-it.nrd") << 0 << ""
+                                       << scritto(imp, inglese, "stdin-en.nrd");
+        QTest::newRow("non nostro") << QByteArray("[sezione]\r\nchiave=valore\r\n") << 2
+                                    << "Files standard input was not created by TAVO.EXE" << QByteArray();
+        QTest::newRow("vuoto") << QByteArray() << 2 << "Files standard input was not created by TAVO.EXE"
+                               << QByteArray();
+        QTest::newRow("oltre il limite") << QByteArray(dimensionemassima + 1, ' ') << 1
+                                         << "standard input\nthe file is too large" << QByteArray();
+    }
+    void ingressostandard()
+    {
+        QFETCH(QByteArray, ingresso);
+        QFETCH(int, stato);
+        QFETCH(QString, messaggio);
+        QFETCH(QByteArray, uscita);
+        QProcess p;
+        prepara(p);
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--language", "english", "--open", "-", "--save", "-"});
+        QVERIFY(p.waitForStarted());
+        p.write(ingresso);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray errori = p.readAllStandardError();
+        QCOMPARE(p.exitCode(), stato);
+        QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
+        QCOMPARE(p.readAllStandardOutput(), uscita);
+    }
+
+    // Help names the file the windows open and the exit statuses.
+    void aiuto()
+    {
+        QProcess p;
+        prepara(p);
+        p.start(QStringLiteral(TAVO_ESEGUIBILE), {"--help"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString testo_ = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(testo_.contains(QRegularExpression("^Usage: \\S*tavo \\[options\\] \\[FILE\\.nrd\\]\n")),
+                 qPrintable(testo_));
+        QVERIFY(testo_.contains(QRegularExpression("\n  FILE\\.nrd +Parameter file to open in the windows")));
+        QVERIFY(testo_.contains("\nExit status: 0 done; 1 a file could not be read or written"));
+        QVERIFY(testo_.contains("; 2 bad options, settings refused by a check, or a file that is not a settings "
+                                "file"));
     }
 
     // Help that cannot be written is not reported as done.
