@@ -441,6 +441,9 @@ void FinestraParametri::creaschede()
     // sizes
     g = scheda(115);
     QGroupBox* foglio = cornice(187);
+    foglio->setObjectName(QStringLiteral("foglio"));
+    // What the sheet fields show: the printable area, not the paper.
+    traduci([foglio] { foglio->setToolTip(testo(testi::areastampabile)); });
     auto* f = new QGridLayout(foglio);
     for (int i = 0; i < 3; ++i) {
         f->addWidget(etichetta(188 + i), i, 0);

@@ -409,6 +409,12 @@ constexpr Testo aggiunti[] = {
      u"être ni ouvert ni écrit sous ce nom. Renommez-le, ou utilisez un nom de texte simple."},
     {1120, u"gli sviluppatori di TAVO", u"the TAVO developers", u"les développeurs de TAVO"},
     {1121, u"Etichette senza sovrapposizioni", u"Labels kept apart", u"Étiquettes sans chevauchement"},
+    {1122, u"L'area che la stampante può stampare: il foglio meno i margini che la stampante non raggiunge. "
+           u"Un file esportato non ha questi margini: per la stessa bussola aggiungerli ai margini qui sotto.",
+     u"The area the printer can print: the sheet less the margins the printer cannot reach. An exported "
+     u"file has no such margins: for the same dial, add them to the margins below.",
+     u"La zone que l'imprimante peut imprimer : la feuille moins les marges que l'imprimante n'atteint pas. "
+     u"Un fichier exporté n'a pas ces marges : pour le même cadran, les ajouter aux marges ci-dessous."},
     {1130, u"--%1 è data più di una volta: darla una volta sola", u"--%1 is given more than once: give it once",
      u"--%1 est donnée plus d'une fois : la donner une seule fois"},
     {1131, u"%1: non scritto, %2", u"%1: not written, %2", u"%1 : non écrit, %2"},

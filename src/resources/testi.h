@@ -117,6 +117,8 @@ inline constexpr int opzionesconosciuta = 1135;
 inline constexpr int sviluppatori = 1120;
 // The drawing window's item that keeps labels apart.
 inline constexpr int voceetichetteseparate = 1121;
+// What the sizes tab's sheet fields show.
+inline constexpr int areastampabile = 1122;
 // A recent file chosen from the File menu that is no longer there.
 inline constexpr int recentemancante = 1150;
 }  // namespace testi

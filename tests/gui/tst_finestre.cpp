@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ private slots:
         // A4 with no margins at 1200 dpi: 9921 pixels are 209.97 mm.
         QCOMPARE(p->w<QLabel>("dimp", 0)->text(), QStringLiteral("209"));
         QCOMPARE(p->w<QLabel>("dimp", 2)->text(), QStringLiteral("vertical"));
+        // The sheet fields say they show the printable area, not the paper.
+        QVERIFY(p->bus()->findChild<QGroupBox*>(QStringLiteral("foglio"))->toolTip().contains("cannot reach"));
         // Drawing waits for the drawing window; printing does not.
         QVERIFY(!p->azione("azbussola")->isEnabled());
         for (const char* n : {"azapridisegno", "azstampabussola", "azstampante"})
