@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QPageLayout>
 #include <QPrinter>
@@ -17,9 +18,11 @@
 
 #include "files/documento.h"
 #include "files/filedati.h"
+#include "files/predefiniti.h"
 #include "gui/disegno.h"
 #include "gui/menu.h"
 #include "gui/parametri.h"
+#include "gui/preferenze.h"
 #include "gui/principale.h"
 #include "resources/testi.h"
 #include "settings/impostazioni.h"
@@ -118,5 +121,15 @@ struct Programma {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// The program as at its first start on this machine: no language chosen yet,
+// no defaults file, no preferences.
+inline std::unique_ptr<Programma> primoavvio()
+{
+    tavo::impostalingua(tavo::nessunalingua);
+    QFile::remove(tavo::percorsopredefiniti());
+    QFile::remove(tavo::filepreferenze());
+    return std::make_unique<Programma>();
+}
 
 }  // namespace prova

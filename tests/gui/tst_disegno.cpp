@@ -81,13 +81,7 @@ class TestDisegno : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        impostalingua(nessunalingua);
-        QFile::remove(percorsopredefiniti());
-        QFile::remove(filepreferenze());
-        p = std::make_unique<Programma>();
-    }
+    void init() { p = prova::primoavvio(); }
     void cleanup() { p.reset(); }
 
     // Opening the window offers drawing and takes back "open window

@@ -86,13 +86,7 @@ class TestFinestre : public QObject {
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        impostalingua(nessunalingua);
-        QFile::remove(percorsopredefiniti());
-        QFile::remove(filepreferenze());
-        p = std::make_unique<Programma>();
-    }
+    void init() { p = prova::primoavvio(); }
     void cleanup() { p.reset(); }
 
     void avvio()

@@ -86,13 +86,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(cartella.isValid());
     }
-    void init()
-    {
-        impostalingua(nessunalingua);
-        QFile::remove(percorsopredefiniti());
-        QFile::remove(filepreferenze());
-        p = std::make_unique<Programma>();
-    }
+    void init() { p = prova::primoavvio(); }
     void cleanup() { p.reset(); }
 
     // Both windows come back where the user left them: the main window when
