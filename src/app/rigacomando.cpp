@@ -116,8 +116,7 @@ Esito leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, Opzi
         const QDate d = QDate::fromString(parser.value(o.data), Qt::ISODate);
         if (!d.isValid())
             return rifiuto(testi::dataerrata, {parser.value(o.data)});
-        opzioni.data = std::chrono::year_month_day{std::chrono::year(d.year()), std::chrono::month(unsigned(d.month())),
-                                                   std::chrono::day(unsigned(d.day()))};
+        opzioni.data = datadi(d);
     }
     if (parser.isSet(o.risoluzione)) {
         bool ok = false;

@@ -123,6 +123,20 @@ void FinestraPrincipale::avvia()
     QApplication::restoreOverrideCursor();
 }
 
+namespace {
+
+// `posto` brought inside `area`: no larger than the area, no smaller than
+// `minima`, moved in where it reaches out.
+QRect entroarea(QRect posto, const QRect& area, QSize minima)
+{
+    posto.setSize(posto.size().expandedTo(minima).boundedTo(area.size()));
+    posto.moveLeft(std::clamp(posto.left(), area.left(), area.left() + area.width() - posto.width()));
+    posto.moveTop(std::clamp(posto.top(), area.top(), area.top() + area.height() - posto.height()));
+    return posto;
+}
+
+}  // namespace
+
 void FinestraPrincipale::adattacornice()
 {
     if (!sottobus_ || !bus_)
@@ -132,10 +146,7 @@ void FinestraPrincipale::adattacornice()
     sottobus_->adjustSize();
     // Back inside the area where the new size reaches past it.
     const QRect area = area_->viewport()->rect();
-    QPoint posto = sottobus_->pos();
-    posto.setX(std::max(0, std::min(posto.x(), area.width() - sottobus_->width())));
-    posto.setY(std::max(0, std::min(posto.y(), area.height() - sottobus_->height())));
-    sottobus_->move(posto);
+    sottobus_->move(entroarea(sottobus_->geometry(), area, sottobus_->size()).topLeft());
 }
 
 void FinestraPrincipale::impostastampante(std::unique_ptr<QPrinter> stampante)
@@ -302,16 +313,6 @@ QString filetrascinato(const QMimeData* dati)
         return {};
     const QString percorso = indirizzi.front().toLocalFile();
     return QFileInfo(percorso).isDir() ? QString() : percorso;
-}
-
-// `posto` brought inside `area`: no larger than the area, no smaller than
-// `minima`, moved in where it reaches out.
-QRect entroarea(QRect posto, const QRect& area, QSize minima)
-{
-    posto.setSize(posto.size().expandedTo(minima).boundedTo(area.size()));
-    posto.moveLeft(std::clamp(posto.left(), area.left(), area.left() + area.width() - posto.width()));
-    posto.moveTop(std::clamp(posto.top(), area.top(), area.top() + area.height() - posto.height()));
-    return posto;
 }
 
 }  // namespace

@@ -219,10 +219,12 @@ Esito esporta(Impostazioni& imp, const OpzioniEsportazione& opzioni, Interlocuto
     return file.concludi();
 }
 
-std::chrono::year_month_day dataoggi()
+std::chrono::year_month_day datadi(const QDate& data)
 {
-    const QDate d = QDate::currentDate();
-    return std::chrono::year(d.year()) / std::chrono::month(unsigned(d.month())) / std::chrono::day(unsigned(d.day()));
+    return std::chrono::year(data.year()) / std::chrono::month(unsigned(data.month()))
+           / std::chrono::day(unsigned(data.day()));
 }
+
+std::chrono::year_month_day dataoggi() { return datadi(QDate::currentDate()); }
 
 }  // namespace tavo

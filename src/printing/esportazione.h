@@ -11,6 +11,7 @@
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 
+class QDate;
 class QIODevice;
 class QPageLayout;
 class QPaintDevice;
@@ -62,6 +63,9 @@ struct PassataCarta {
 // primitives left out for a coordinate that was not finite, which spoil a
 // page as well.
 Con<Risultato> stampasudispositivo(QPaintDevice& dispositivo, const PassataCarta& passata);
+
+// A calendar date of Qt's as the passes take it.
+std::chrono::year_month_day datadi(const QDate& data);
 
 // Today's date where the user is (the local date, as the windows and the
 // notes show it), for the year cycle when no date is given.
