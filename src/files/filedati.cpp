@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "resources/testi.h"
+#include "settings/zona.h"
 
 namespace tavo {
 namespace {
@@ -34,12 +35,13 @@ constexpr RigaParametri coordinata(int etichetta, const char* campo, int emisfer
 
 using F = Forma;
 
-// Lines 3 to 59 of the file.
+// Lines 3 to 60 of the file.
 constexpr RigaParametri tabella[] = {
     libera(123, F::testo, "luogo"),
     coordinata(124, "latitudine", 0),
     coordinata(125, "longitudine", 2),
     libera(0, F::lista, "gmt"),
+    libera(testi::etichettazona, F::zona, "zona"),
     scelta(126, F::lista, "tipogon"),
     scelta(127, F::sino, "soloindici"),
     gruppo(284, "estensione", 2),
@@ -94,7 +96,7 @@ constexpr RigaParametri tabella[] = {
     libera(331, F::carattere, "legcar"),
     libera(332, F::colore, "legcol"),
 };
-static_assert(std::size(tabella) == 57);
+static_assert(std::size(tabella) == 58);
 
 // Every field a line reads or writes exists in the record.
 constexpr bool rigavalida(const RigaParametri& r)
@@ -198,6 +200,7 @@ QString valore(const Impostazioni& imp, const RigaParametri& r)
     const int offset = offsetlingua();
     switch (r.forma) {
     case F::testo:
+    case F::zona:
         return imp.testo(rif(r));
     case F::coordinata: {
         QStringList parti;
@@ -237,6 +240,12 @@ bool impostavalore(Impostazioni& imp, const RigaParametri& r, const QString& v)
     switch (r.forma) {
     case F::testo:
         if (!testoammesso(rif(r), v))
+            return false;
+        imp.impostatesto(rif(r), v);
+        return true;
+    case F::zona:
+        // Only a zone of the system's database: a name is never a path.
+        if (!v.isEmpty() && !zonanota(v))
             return false;
         imp.impostatesto(rif(r), v);
         return true;
@@ -459,6 +468,7 @@ QStringList guidafile()
         case F::colore: cosa = testo(testi::formacolore); break;
         case F::carattere: cosa = testo(testi::formacarattere); break;
         case F::oraminuti: cosa = testo(testi::formaoraminuti); break;
+        case F::zona: cosa = testo(testi::formazona); break;
         }
         guida << chiave(r, offset) + QStringLiteral("  # ") + cosa;
         for (const QString& v : scelte)

@@ -28,6 +28,7 @@ enum class Forma {
     colore,      // decimal, one blank before a number that is not negative
     carattere,   // the font description as shown
     oraminuti,   // hour text, blank, two-digit minutes: "11 30"
+    zona,        // a time zone of the system's database, or empty for none
 };
 
 // One setting line.

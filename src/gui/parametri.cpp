@@ -364,7 +364,7 @@ void FinestraParametri::creaschede()
     traduci([lambda] { lambda->setText(testo(125) + QStringLiteral(" \u03BB")); });
     g->addWidget(lambda, 2, 0);
     g->addLayout(fila({campo("longitudine", 0), campo("longitudine", 1), campo("longitudine", 2),
-                       campo("emis", 2), campo("emis", 3)}),
+                       campo("emis", 2), campo("emis", 3), etichetta(testi::etichettazona), campo("zona")}),
                  2, 1, 1, 10);
     QGroupBox* goniometro = cornice(126);
     auto* dentro = new QHBoxLayout(goniometro);

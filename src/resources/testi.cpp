@@ -442,6 +442,9 @@ constexpr Testo aggiunti[] = {
     {1150, u"%1\nIl file non esiste più: è stato tolto dall'elenco dei file recenti.",
      u"%1\nThe file no longer exists: it has been taken off the list of recent files.",
      u"%1\nLe fichier n'existe plus : il a été retiré de la liste des fichiers récents."},
+    {1160, u"zona", u"zone", u"fuseau"},
+    {1161, u"un fuso orario (Europe/Rome), vuoto per nessuno", u"a time zone (Europe/Rome), empty for none",
+     u"un fuseau horaire (Europe/Rome), vide pour aucun"},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

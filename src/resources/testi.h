@@ -121,6 +121,9 @@ inline constexpr int voceetichetteseparate = 1121;
 inline constexpr int areastampabile = 1122;
 // A recent file chosen from the File menu that is no longer there.
 inline constexpr int recentemancante = 1150;
+// The time zone: its file label, what its value is in the file guide.
+inline constexpr int etichettazona = 1160;
+inline constexpr int formazona = 1161;
 }  // namespace testi
 
 struct Testo {

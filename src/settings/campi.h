@@ -78,7 +78,7 @@ inline constexpr const char16_t* righegmt[] = {
     u"-07.00", u"-08.00", u"-09.00", u"-10.00", u"-11.00", u"-12.00",
     // Offsets in use that the first list lacked, after it so that its rows
     // keep their places.
-    u"+05.45", u"+08.45", u"+12.45", u"+13.00", u"+14.00", u"-09.30", u"-02.30"};
+    u"+05.45", u"+08.45", u"+12.45", u"+13.00", u"+14.00", u"-09.30", u"-02.30", u"+06.30", u"+10.30"};
 
 constexpr DescrizioneCampo testo(std::string_view nome, int indice, int lunghezza, bool cifre = true)
 {
@@ -124,6 +124,8 @@ inline constexpr DescrizioneCampo tabellacampi[] = {
     testo("longitudine", 2, 2).avvio(u"07"),
     opzione("emis", 2, 1, 249, true).avvio(1), opzione("emis", 3, 1, 250, true),
     DescrizioneCampo{.nome = "gmt", .indice = -1, .tipo = Tipo::lista, .righefisse = righegmt}.avvio(1),
+    // The time zone: an IANA name, or empty for none (the GMT row alone).
+    testo("zona", -1, 0, false),
     lista("tipogon", -1, righetipogon).avvio(2),
     spunta("soloindici", -1),
     opzione("estensione", 0, 2, 128, false), opzione("estensione", 1, 2, 129, false, 130).avvio(1),

@@ -109,8 +109,9 @@ void cambiatutto(Impostazioni& imp)
             continue;
         switch (d.tipo) {
         case Tipo::testo:
-            QVERIFY(imp.impostatesto(id, d.cifre ? QString::number(10 + id % 80)
-                                                 : QStringLiteral("Citt\u00e0 \u2014 34\u00b0 S")));
+            QVERIFY(imp.impostatesto(id, d.cifre           ? QString::number(10 + id % 80)
+                                         : d.nome == "zona" ? QStringLiteral("America/St_Johns")
+                                                            : QStringLiteral("Citt\u00e0 \u2014 34\u00b0 S")));
             break;
         case Tipo::lista:
             if (d.nome != "cuof" && d.nome != "giornif") {
@@ -189,6 +190,7 @@ private slots:
             "latitudine= 45 26 15 N\n"
             "longitudine= 12 20 7 E\n"
             "GMT= +01.00\n"
+            "zona= \n"
             "goniometro: bussola\n"
             "solo indici: no\n"
             "ingombro goniometro: necessario e sufficiente (min. 90\xB0 E e 90\xB0 W)\n"
@@ -216,6 +218,7 @@ private slots:
                                 "latitude= 45 26 15 N\n"
                                 "longitude= 12 20 7 E\n"
                                 "GMT= +01.00\n"
+                                "zone= \n"
                                 "goniometer: solar compass\n"
                                 "needles only: no\n"
                                 "goniometer encumbrance: necessary and sufficient (min. 90\xB0 E and 90\xB0 W)\n"
@@ -282,10 +285,10 @@ private slots:
         QVERIFY(imp.impostatesto({"posmesi", 1}, QStringLiteral("5")));
         QVERIFY(imp.impostariga("spesnord", -1));
         const QStringList righe = righeimpostazioni(imp);
-        QCOMPARE(righe.size(), 59);
+        QCOMPARE(righe.size(), 60);
         QCOMPARE(righe[3], QStringLiteral("latitudine= 7 0 15 N"));
-        QCOMPARE(righe[12], QStringLiteral("spessore linea Nord: "));
-        QCOMPARE(righe[38], QStringLiteral("ora corrispondente alla posizione di stampa dei mesi= 11 05"));
+        QCOMPARE(righe[13], QStringLiteral("spessore linea Nord: "));
+        QCOMPARE(righe[39], QStringLiteral("ora corrispondente alla posizione di stampa dei mesi= 11 05"));
     }
 
     // The degrees box as the latitude line writes it: the number the text

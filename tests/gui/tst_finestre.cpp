@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!p->azione("azsalva")->isEnabled());
         QVERIFY(!p->imp.modificato());
         QCOMPARE(p->w<QLineEdit>("luogo")->text(), QStringLiteral("Venezia - San Marco"));
-        QCOMPARE(p->w<QComboBox>("gmt")->count(), 37);
+        QCOMPARE(p->w<QComboBox>("gmt")->count(), 39);
         QCOMPARE(p->w<QComboBox>("gmt")->itemText(29), QStringLiteral("-12.00"));
         QCOMPARE(p->w<QComboBox>("gmt")->itemText(36), QStringLiteral("-02.30"));
         // A4 with no margins at 1200 dpi: 9921 pixels are 209.97 mm.

@@ -198,7 +198,7 @@ private slots:
         caricaavvio(imp);
         QCOMPARE(imp.testoriga("partenza"), QStringLiteral("gennaio"));
         QCOMPARE(imp.righe({"cuon", 0}).size(), 7);
-        QCOMPARE(imp.righe("gmt").size(), 37);
+        QCOMPARE(imp.righe("gmt").size(), 39);
         QCOMPARE(imp.righe("gmt").at(20), QStringLiteral("-03.30"));
         QCOMPARE(imp.righe("gmt").at(32), QStringLiteral("+12.45"));
     }
@@ -238,7 +238,7 @@ private slots:
         Impostazioni imp;
         caricaavvio(imp);
         QVERIFY(!imp.impostariga("tipogon", 4));
-        QVERIFY(!imp.impostariga("gmt", 37));
+        QVERIFY(!imp.impostariga("gmt", 39));
         QCOMPARE(imp.riga("tipogon"), 2);
         QVERIFY(imp.impostariga("tipogon", -1));
         QVERIFY(imp.testoriga("tipogon").isEmpty());
