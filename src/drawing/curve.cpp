@@ -32,10 +32,14 @@ namespace {
 // ended continues its run.
 class Raccolta {
 public:
-    explicit Raccolta(Tratti& tratti) : tratti_(tratti) {}
-    void aggiungi(QPointF da, QPointF a)
+    explicit Raccolta(Tratti& tratti, std::vector<double>* fusi = nullptr) : tratti_(tratti), fusi_(fusi) {}
+    // `fuso`: the offset of the run, kept when a list of offsets was given.
+    void aggiungi(QPointF da, QPointF a, double fuso = 0)
     {
-        if (!aperto_) tratti_.push_back(QPolygonF{da});
+        if (!aperto_) {
+            tratti_.push_back(QPolygonF{da});
+            if (fusi_) fusi_->push_back(fuso);
+        }
         tratti_.back().append(a);
         aperto_ = true;
     }
@@ -43,6 +47,7 @@ public:
 
 private:
     Tratti& tratti_;
+    std::vector<double>* fusi_;
     bool aperto_ = false;
 };
 
@@ -65,16 +70,18 @@ double svolta(double a, double b)
 // run ends there and a new one starts.
 class Raffinamento {
 public:
-    Raffinamento(const Quadrante& q, double tc, double tm, Raccolta& raccolta)
-        : q_(q), tc_(tc), tm_(tm), raccolta_(raccolta)
+    Raffinamento(const Quadrante& q, double orologio, Raccolta& raccolta)
+        : q_(q), orologio_(orologio), raccolta_(raccolta)
     {
     }
 
-    // The segment from day d0 (point p0, azimuth a0) to the next day (p1, a1).
-    void aggiungi(double d0, QPointF p0, double a0, QPointF p1, double a1)
+    // The segment from day d0 (point p0, azimuth a0) to the next day (p1,
+    // a1), both on the clock offset `fuso`.
+    void aggiungi(double d0, QPointF p0, double a0, QPointF p1, double a1, double fuso)
     {
+        fuso_ = fuso;
         if (svolta(angolopolare(a0), angolopolare(a1)) <= passomassimo) {
-            raccolta_.aggiungi(p0, p1);
+            raccolta_.aggiungi(p0, p1, fuso_);
             return;
         }
         dividi({d0, a0, p0}, {d0 + 1, a1, p1}, 0);
@@ -91,7 +98,7 @@ private:
 
     Punto sole(double giorno) const
     {
-        const Istante istante{giorno, tc_, tm_};
+        const Istante istante = q_.istante(giorno, orologio_);
         Sole s{};
         calcolaazimut(q_.luogo, q_.ciclo.inizio, std::span(&istante, 1), std::span(&s, 1));
         return {giorno, s.azimut, q_.punto(giorno, s.azimut)};
@@ -100,7 +107,7 @@ private:
     void dividi(const Punto& a, const Punto& b, int profondita)
     {
         if (svolta(angolopolare(a.azimut), angolopolare(b.azimut)) <= passomassimo) {
-            raccolta_.aggiungi(a.p, b.p);
+            raccolta_.aggiungi(a.p, b.p, fuso_);
             return;
         }
         if (profondita == profonditamassima) {
@@ -113,7 +120,8 @@ private:
     }
 
     const Quadrante& q_;
-    double tc_, tm_;
+    double orologio_;
+    double fuso_ = 0;
     Raccolta& raccolta_;
 };
 
@@ -122,30 +130,39 @@ private:
 CurvaOraria calcolacurvaoraria(const Quadrante& q, int minuti, bool limitatempo)
 {
     CurvaOraria c;
-    const double tc = minuti / 60.0;
-    const double tm = tc - q.k;
+    const double orologio = minuti / 60.0;
     const std::size_t n = std::size_t(q.ciclo.giorni) + 1;
     std::vector<Istante> istanti(n);
-    for (std::size_t d = 0; d < n; ++d) istanti[d] = {double(d), tc, tm};
+    for (std::size_t d = 0; d < n; ++d) istanti[d] = q.istante(double(d), orologio);
     std::vector<Sole> soli(n);
     std::unique_ptr<bool[]> alti(new bool[n]);
     calcolaazimut(q.luogo, q.ciclo.inizio, istanti, soli, std::span<bool>(alti.get(), n));
 
-    Raccolta raccolta(c.tratti);
-    Raffinamento raffinamento(q, tc, tm, raccolta);
+    Raccolta raccolta(c.tratti, &c.fusi);
+    Raffinamento raffinamento(q, orologio, raccolta);
     QPointF p0 = q.punto(0, soli[0].azimut);
+    bool aperti = false;  // the ends of this offset's stretch have begun
     for (std::size_t d = 1; d < n; ++d) {
         const Sole& s = soli[d];
         const QPointF p1 = q.punto(double(d), s.azimut);
+        // A change of offset starts a new stretch: its line and its ends
+        // begin on this day.
+        const double scarto = q.scarto(double(d));
+        const bool cambio = scarto != q.scarto(double(d - 1));
+        if (cambio) {
+            raccolta.interrompi();
+            aperti = false;
+        }
         bool tracciato = false;
         if (alti[d]) {
-            tracciato = !limitatempo || (s.tempovero >= 0 && s.tempovero <= 24);
-            if (!c.visibile) c.primo = p0;
+            tracciato = !cambio && (!limitatempo || (s.tempovero >= 0 && s.tempovero <= 24));
+            if (!aperti) c.estremi.push_back({cambio ? p1 : p0, p1});
+            aperti = true;
             c.visibile = true;
-            c.ultimo = p1;
+            c.estremi.back().ultimo = p1;
         }
         if (tracciato)
-            raffinamento.aggiungi(double(d - 1), p0, soli[d - 1].azimut, p1, s.azimut);
+            raffinamento.aggiungi(double(d - 1), p0, soli[d - 1].azimut, p1, s.azimut, q.luogo.fuso + scarto);
         else
             raccolta.interrompi();
         p0 = p1;
@@ -205,8 +222,10 @@ Tracce calcolacurvadiurna(const Quadrante& q, int segno, const Ore& ore, bool in
         const double th = angolopolare(a1);
         const double alto = std::max(tp, th);
         const double basso = std::min(tp, th);
-        const bool dentro = segno < 0 ? (inclusivo ? tc >= inizio : tc > inizio)
-                                      : (inclusivo ? tc <= fine : tc < fine);
+        // The event's time on that day's clock.
+        const double orologio = tc + q.scarto(d);
+        const bool dentro = segno < 0 ? (inclusivo ? orologio >= inizio : orologio > inizio)
+                                      : (inclusivo ? orologio <= fine : orologio < fine);
         if (dentroprima || dentro) {
             dentroprima = dentro;
             const double r = q.raggio(d);
@@ -251,14 +270,15 @@ std::vector<int> giornicerchi(const Ciclo& c, int i, int passo)
 std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
 {
     std::vector<Arco> archi;
-    const auto istante = [&](int u) { return Istante{double(giorno), u / 60.0, u / 60.0 - q.k}; };
+    const auto istante = [&](int u) { return q.istante(giorno, u / 60.0); };
     const auto azimut = [&](int u) {
         const Istante x = istante(u);
         return calcolaazimut(q.luogo, q.ciclo.inizio, giorno, x.tc, x.tm);
     };
 
-    double tc = ore.inizio / 60.0;
-    double tm = tc - q.k;
+    Istante seme = istante(ore.inizio);
+    double tc = seme.tc;
+    double tm = seme.tm;
     const Sole s1 = azimut(ore.inizio);
     double t1 = s1.tempovero;
     double a1 = s1.azimut;
@@ -268,8 +288,9 @@ std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
         a1 = alba.azimut;
     }
 
-    tc = ore.fine / 60.0;
-    tm = tc - q.k;
+    seme = istante(ore.fine);
+    tc = seme.tc;
+    tm = seme.tm;
     const Sole s2 = azimut(ore.fine);
     double t2 = s2.tempovero;
     double a2 = s2.azimut;
@@ -284,7 +305,7 @@ std::vector<Arco> archigiorno(const Quadrante& q, int giorno, const Ore& ore)
     // grows with the clock, so they end at the first instant whose apparent
     // time passes t2 (its clock time estimated from the equation of time at
     // t2, with a margin). An instant beyond the batch is computed on its own.
-    const double orologiofine = (t2 - tramonto.equazionetempo + q.k) * 60.0;
+    const double orologiofine = (t2 - tramonto.equazionetempo + q.k + q.scarto(giorno)) * 60.0;
     const int pezzi = std::clamp(int(std::ceil((orologiofine - ore.inizio) / 10.0)) + 2, 1, 48 * 6);
     std::vector<Istante> istanti(std::size_t(pezzi), Istante{});
     for (int j = 1; j <= pezzi; ++j) istanti[std::size_t(j - 1)] = istante(ore.inizio + 10 * j);

@@ -30,13 +30,20 @@ int numerolinee(const OrarioLinee& o);
 using Tratti = std::vector<QPolygonF>;
 
 // One hour curve: its segments day by day while the sun is up, joined into
-// runs, the first and last visible points F and Lp, and whether the sun was
-// up on any day.
-struct CurvaOraria {
-    Tratti tratti;
-    bool visibile = false;
+// runs, with the offset from UTC of each run's days (hours); whether the sun
+// was up on any day; and, for each stretch of days on one offset (the whole
+// cycle without a zone) where the sun was up, the first and last visible
+// points F and Lp that its number goes by. No segment joins two days on
+// different offsets.
+struct EstremiOrari {
     QPointF primo;   // F
     QPointF ultimo;  // Lp
+};
+struct CurvaOraria {
+    Tratti tratti;
+    std::vector<double> fusi;  // one a run
+    bool visibile = false;
+    std::vector<EstremiOrari> estremi;
 };
 // `limitatempo`: keep only segments whose apparent time lies in 0..24 h.
 // The sun of all its days is computed in one batch.

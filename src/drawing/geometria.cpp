@@ -1,5 +1,6 @@
 #include "drawing/geometria.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 
@@ -82,13 +83,42 @@ QPointF puntoombra(double raggio, double azimut) { return {-raggio * std::sin(az
 
 QPointF Quadrante::punto(double giorno, double azimut) const { return puntoombra(raggio(giorno), azimut); }
 
+double Quadrante::scarto(double giorno) const
+{
+    if (legale.empty())
+        return 0;
+    const double d = std::clamp(std::floor(giorno), 0.0, double(legale.size() - 1));
+    return legale[std::size_t(d)];
+}
+
+Istante Quadrante::istante(double giorno, double orologio) const
+{
+    const double tc = orologio - scarto(giorno);
+    return {giorno, tc, tc - k};
+}
+
+std::vector<double> scartizona(const QTimeZone& zona, const Ciclo& ciclo, double fuso)
+{
+    std::vector<double> scarti;
+    if (!zona.isValid())
+        return scarti;
+    scarti.reserve(std::size_t(ciclo.giorni) + 1);
+    for (int d = 0; d <= ciclo.giorni; ++d) {
+        const year_month_day data = ciclo.data(d);
+        const QDate giorno(int(data.year()), int(unsigned(data.month())), int(unsigned(data.day())));
+        const QDateTime mezzogiorno(giorno, QTime(12, 0), zona);
+        scarti.push_back(mezzogiorno.offsetFromUtc() / 3600.0 - fuso);
+    }
+    return scarti;
+}
+
 Limiti limitigiorno(const Quadrante& q, int giorno, const Ore& ore)
 {
     const bool nord = q.luogo.latitudine >= 0;
     Limiti l;
 
-    double tc = ore.inizio / 60.0;
-    double tm = tc - q.k;
+    Istante x = q.istante(giorno, ore.inizio / 60.0);
+    double tc = x.tc, tm = x.tm;
     const double aa = calcolaazimut(q.luogo, q.ciclo.inizio, giorno, tc, tm).azimut;
     const double ar = calcolaalbatramonto(q.luogo, q.ciclo.inizio, giorno, -1, q.k, tc, tm).azimut;
     if (nord)
@@ -96,8 +126,9 @@ Limiti limitigiorno(const Quadrante& q, int giorno, const Ore& ore)
     else
         l.primo = (aa >= 0 && ar >= aa) ? ar : aa;
 
-    tc = ore.fine / 60.0;
-    tm = tc - q.k;
+    x = q.istante(giorno, ore.fine / 60.0);
+    tc = x.tc;
+    tm = x.tm;
     const double ab = calcolaazimut(q.luogo, q.ciclo.inizio, giorno, tc, tm).azimut;
     const double at = calcolaalbatramonto(q.luogo, q.ciclo.inizio, giorno, +1, q.k, tc, tm).azimut;
     if (nord)

@@ -10,6 +10,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QTimeZone>
 #include <array>
 #include <chrono>
 #include <numbers>
@@ -88,12 +89,27 @@ struct Quadrante {
     double interno = 0;
     double esterno = 0;
     bool dallinterno = true;  // day 0 on the inner circle (`mesesu(0)`)
+    // With a time zone, the hours its clock stands ahead of `luogo.fuso` on
+    // each day 0..N of the cycle (summer time); empty without one.
+    std::vector<double> legale{};
 
     // Radius of day offset d, 0 <= d <= N.
     double raggio(double giorno) const;
     // Shadow point of azimuth A at the radius of day d.
     QPointF punto(double giorno, double azimut) const;
+    // Hours the clock of day d (a fraction counts as its day) stands ahead
+    // of `luogo.fuso`: 0 without a zone.
+    double scarto(double giorno) const;
+    // The instant of clock time `orologio` (hours) on day d, as the sun
+    // computation takes it: the clock of `luogo.fuso` and mean time.
+    Istante istante(double giorno, double orologio) const;
 };
+
+// The hours a zone's clock stands ahead of `fuso` on each day 0..N of the
+// cycle, taken at noon on that day's clock (a change of offset happens in the
+// night, so noon stands for the hours a dial is read in); empty for an
+// invalid zone.
+std::vector<double> scartizona(const QTimeZone& zona, const Ciclo& ciclo, double fuso);
 
 // Shadow point of azimuth A at radius r: (-r sin A, r cos A).
 QPointF puntoombra(double raggio, double azimut);

@@ -14,6 +14,7 @@
 #include "drawing/pittura.h"
 #include "drawing/primitive.h"
 #include "resources/testi.h"
+#include "settings/zona.h"
 
 namespace tavo {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 // The settings of one pass, read once before any loop.
 struct Valori {
     Luogo luogo{};
+    QString zona;  // an IANA name, empty for none
     double margini[4] = {0, 0, 0, 0};  // mm: top, bottom, right, left
     double foglio[2] = {0, 0};         // sheet width, height, mm
     int sfondo = colori::bianco;
@@ -50,10 +52,14 @@ struct Valori {
 
 int riga(const Impostazioni& imp, Rif campo) { return std::max(0, imp.riga(campo)); }
 
+// Whole minutes of an offset in hours (offsets are whole minutes: +05.45).
+int minutidaore(double ore) { return int(std::lround(ore * 60)); }
+
 Valori leggivalori(const Impostazioni& imp, const Luogo& luogo)
 {
     Valori v;
     v.luogo = luogo;
+    v.zona = imp.testo("zona");
     for (int i = 0; i < 4; ++i)
         v.margini[i] = imp.numero({"mar", i});
     v.foglio[0] = imp.numero({"dimp", 0});
@@ -227,6 +233,7 @@ bool Passata::esegui(Risultato& r)
     q_.luogo = v_.luogo;
     q_.k = correzionelongitudine(v_.luogo);
     q_.ciclo = calcolaciclo(oggi_, v_.partenza);
+    q_.legale = scartizona(zonadinome(v_.zona), q_.ciclo, v_.luogo.fuso);
     q_.dallinterno = v_.dallinterno;
     q_.interno = v_.circint;
     q_.esterno = v_.circest;
@@ -362,11 +369,16 @@ bool Passata::lineeore()
         const QString numero = penna_.testoora(t, !principale, v_.numeri);
         lavori_->attendi(std::size_t(fatte));
         CurvaOraria& curva = curve_.ore[std::size_t(fatte)];
-        for (const QPolygonF& tratto : curva.tratti)
-            penna_.tracciatratto(tratto, stile, colore);
-        if (curva.visibile && !numero.isEmpty()) {
-            if (v_.posiz != 0) penna_.scrivitesto(numero, {0, 0}, curva.ultimo);
-            if (v_.posiz != 1) penna_.scrivitesto(numero, 2 * curva.primo, curva.primo);
+        for (std::size_t i = 0; i < curva.tratti.size(); ++i) {
+            u_.fusoorario(minutidaore(curva.fusi[i]));
+            penna_.tracciatratto(curva.tratti[i], stile, colore);
+        }
+        // Each stretch of days on one offset carries the number.
+        if (!numero.isEmpty()) {
+            for (const EstremiOrari& e : curva.estremi) {
+                if (v_.posiz != 0) penna_.scrivitesto(numero, {0, 0}, e.ultimo);
+                if (v_.posiz != 1) penna_.scrivitesto(numero, 2 * e.primo, e.primo);
+            }
         }
         curva.tratti = {};  // drawn: its memory goes
         c_.passo(++fatte);
@@ -412,6 +424,7 @@ bool Passata::cerchidata()
                 const auto data = std::chrono::sys_days(q_.ciclo.data(curve_.cerchi[cerchio].giorno));
                 u_.strato(k == 0 ? Strato::cerchiprincipali : Strato::cerchiintermedi,
                           int(data.time_since_epoch().count()));
+                u_.fusoorario(minutidaore(v_.luogo.fuso + q_.scarto(curve_.cerchi[cerchio].giorno)));
                 penna_.impostapenna(v_.giornis[k] + 1);
                 for (const Arco& a : curve_.archi[cerchio])
                     penna_.tracciaarco(a, v_.giornic[k]);
@@ -441,7 +454,8 @@ void Passata::etichette()
     penna_.impostacarattere(carattere, v_.giornic[2]);
     const double tc = v_.posmesi[0] + v_.posmesi[1] / 60;
     for (const EtichettaMese& e : etichettemesi(q_.ciclo, v_.partenza)) {
-        const double a = calcolaazimut(q_.luogo, q_.ciclo.inizio, e.giorno, tc, tc - q_.k).azimut;
+        const Istante x = q_.istante(e.giorno, tc);
+        const double a = calcolaazimut(q_.luogo, q_.ciclo.inizio, e.giorno, x.tc, x.tm).azimut;
         penna_.scrivicentrato(testomese(v_.giornin, e.mese), q_.punto(e.giorno, a));
     }
 }

@@ -56,6 +56,10 @@ public:
     // the day of an hour line, the date of a date circle in days since
     // 1970-01-01; 0 for the other groups.
     virtual void strato(Strato quale, int chiave) = 0;
+    // The offset from UTC, in minutes, of the clock that the hour-line runs
+    // and date circles that follow are read by. Only an output that writes
+    // clock times keeps it.
+    virtual void fusoorario(int minuti) { (void)minuti; }
 
     // A rectangle filled with a colour: the blank sheet, the dial's background.
     virtual void riempi(const QRectF& area, const QColor& colore) = 0;

@@ -206,6 +206,17 @@ QByteArray gradi(double g)
     return s == "360.000" ? QByteArrayLiteral("0.000") : s;
 }
 
+// An offset from UTC as ISO 8601 writes it: +01:00, -09:30, +05:45.
+QByteArray fuso(int minuti)
+{
+    const int m = std::abs(minuti);
+    return QStringLiteral("%1%2:%3")
+        .arg(minuti < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(m / 60, 2, 10, QLatin1Char('0'))
+        .arg(m % 60, 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
 }  // namespace
 
 QByteArray scrivitabella(const Vettori& v, bool nord)
@@ -215,13 +226,14 @@ QByteArray scrivitabella(const Vettori& v, bool nord)
     // held the table three times over.
     QByteArray tabella = QStringList{campo(testo(testi::colonnaelemento)), campo(testo(testi::colonnaquale)),
                                      campo(testo(testi::colonnatratto)), campo(testo(testi::colonnadirezione)),
-                                     campo(testo(testi::colonnaraggio))}
+                                     campo(testo(testi::colonnaraggio)), campo(testo(testi::colonnafuso))}
                              .join(QLatin1Char(','))
                              .toUtf8()
                          + "\r\n";
-    const auto riga = [&](const QByteArray& elemento, const QByteArray& quale, int tratto, double dir, double raggio) {
+    const auto riga = [&](const Appartenenza& a, const QByteArray& elemento, const QByteArray& quale, int tratto,
+                          double dir, double raggio) {
         tabella += elemento + ',' + quale + ',' + QByteArray::number(tratto) + ',' + gradi(dir) + ','
-                   + QByteArray::number(raggio, 'f', 3) + "\r\n";
+                   + QByteArray::number(raggio, 'f', 3) + ',' + fuso(a.fuso) + "\r\n";
     };
     // Runs of one element follow each other; the count starts again with the next.
     const auto numeratore = [](const Appartenenza& a, const Appartenenza*& ultimo, int& n) {
@@ -243,7 +255,7 @@ QByteArray scrivitabella(const Vettori& v, bool nord)
                                    .arg(minuti / 60 % 24, 2, 10, QLatin1Char('0'))
                                    .arg(minuti % 60, 2, 10, QLatin1Char('0'))
                                    .toUtf8();
-        for (const QPointF& p : t.punti) riga(elemento, ora, tratto, direzione(p, nord), std::hypot(p.x(), p.y()));
+        for (const QPointF& p : t.punti) riga(t, elemento, ora, tratto, direzione(p, nord), std::hypot(p.x(), p.y()));
     }
     ultimo = nullptr;
     for (const ArcoVettoriale& a : v.archi) {
@@ -258,7 +270,7 @@ QByteArray scrivitabella(const Vettori& v, bool nord)
         for (const double angolo : {a.fine, a.inizio}) {
             const double r = angolo * std::numbers::pi / 180;
             const QPointF p = a.centro + a.raggio * QPointF(std::cos(r), std::sin(r));
-            riga(elemento, data, tratto, direzione(p, nord), a.raggio);
+            riga(a, elemento, data, tratto, direzione(p, nord), a.raggio);
         }
     }
     return tabella;

@@ -25,7 +25,9 @@ QString nomestrato(Strato strato);
 // every hour line and date circle drawn, after a header row in the current
 // language. Columns: element, time (hh:mm) or date (yyyy-mm-dd), visible run
 // of that element (from 1), direction of the shadow in degrees clockwise from
-// the North line (0 to 360), radius in millimetres. A run of an hour line
+// the North line (0 to 360), radius in millimetres, and the offset from UTC
+// of the clock the time is read by (+01:00; with a time zone, that of the
+// run's days or of the circle's day). A run of an hour line
 // gives every point; an arc of a date circle its two ends, in clockwise
 // order. `nord`: the North line points up the dial (down in the south).
 QByteArray scrivitabella(const Vettori& vettori, bool nord);

@@ -1,15 +1,43 @@
 #include "printing/legenda.h"
 
+#include <QDate>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/primitive.h"
+#include "drawing/geometria.h"
 #include "resources/testi.h"
+#include "settings/controlli.h"
+#include "settings/zona.h"
 
 namespace tavo {
 
 namespace {
+
+// The stretches of the cycle whose clock is not on the GMT row's offset,
+// each with its offset: "2001-03-25 – 2001-10-27 (+02.00)", joined by commas.
+QString periodilegali(const Impostazioni& imp, std::chrono::year_month_day data)
+{
+    const double fuso = fusodariga(imp.testoriga("gmt"));
+    const Ciclo ciclo = calcolaciclo(data, std::max(0, imp.riga("partenza")));
+    const std::vector<double> scarti = scartizona(zonadinome(imp.testo("zona")), ciclo, fuso);
+    const auto iso = [&ciclo](int giorno) {
+        const std::chrono::year_month_day d = ciclo.data(giorno);
+        return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))).toString(Qt::ISODate);
+    };
+    QStringList periodi;
+    for (std::size_t d = 0; d < scarti.size();) {
+        std::size_t fine = d;
+        while (fine + 1 < scarti.size() && scarti[fine + 1] == scarti[d])
+            ++fine;
+        if (scarti[d] != 0)
+            periodi << iso(int(d)) + QStringLiteral(" \u2013 ") + iso(int(fine)) + QStringLiteral(" (")
+                           + testofuso(fuso + scarti[d]) + QLatin1Char(')');
+        d = fine + 1;
+    }
+    return periodi.isEmpty() ? QString() : testo(testi::notalegale).arg(periodi.join(QStringLiteral(", ")));
+}
 
 QString gradi(const Impostazioni& imp, NomeCampo campo)
 {
@@ -33,18 +61,22 @@ Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data
     if (vuole(3))
         l.righe[3] = testo(125) + QLatin1Char(' ') + gradi(imp, "longitudine") + QLatin1Char(' ')
                      + testo(imp.scelto({"emis", 2}) ? 249 : 250);
-    if (vuole(4))
+    if (vuole(4)) {
         l.righe[4] = QStringLiteral("GMT ") + imp.testoriga("gmt");
+        if (!imp.testo("zona").isEmpty())
+            l.righe[4] += QStringLiteral(" (") + imp.testo("zona") + QLatin1Char(')');
+        l.righe[5] = periodilegali(imp, data);
+    }
     if (vuole(5)) {
         // The month's name as the start-month list shows it, in the current language.
         const QStringList mesi = imp.righe("partenza");
         const int mese = static_cast<int>(static_cast<unsigned>(data.month()));
-        l.righe[5] = testo(202) + QLatin1Char(' ') + QString::number(static_cast<unsigned>(data.day()))
+        l.righe[6] = testo(202) + QLatin1Char(' ') + QString::number(static_cast<unsigned>(data.day()))
                      + QLatin1Char(' ') + mesi.value(mese - 1) + QLatin1Char(' ')
                      + QString::number(static_cast<int>(data.year()));
     }
-    for (int i = 0; i < 6; ++i)
-        if (vuole(i))
+    for (const QString& r : l.righe)
+        if (!r.isEmpty())
             ++l.numero;
     return l;
 }

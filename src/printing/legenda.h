@@ -14,15 +14,17 @@
 
 namespace tavo {
 
-// The six note lines: 0 compass type, 1 place, 2 latitude, 3 longitude,
-// 4 time zone, 5 date. A slot stays empty when its `leg` box is unchecked.
+// The note lines: 0 compass type, 1 place, 2 latitude, 3 longitude, 4 time
+// zone, 5 the days of the cycle on another offset (summer time), 6 date. A
+// slot stays empty when its `leg` box is unchecked; slot 5 goes with the
+// time zone's box, and is empty without a zone or without such days.
 struct Legenda {
-    std::array<QString, 6> righe;
-    int numero = 0;  // lines wanted, 0..6
+    std::array<QString, 7> righe;
+    int numero = 0;  // lines filled, 0..7
 };
 
 // The note lines from the settings, in the current language; `data` is the
-// date written on the date line.
+// date written on the date line, and the date the dial's cycle follows.
 Legenda componilegenda(const Impostazioni& imp, std::chrono::year_month_day data);
 
 // Prints the notes block on a page where the dial `bussola` has been drawn

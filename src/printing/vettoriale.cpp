@@ -33,7 +33,7 @@ void RaccoltaVettori::traccia(const QPointF* punti, qsizetype quanti, const Penn
     auto& tratti = registrati_.tratti;
     if (continua_ && !tratti.empty()) {
         TrattoVettoriale& ultimo = tratti.back();
-        if (ultimo.strato == strato_ && ultimo.chiave == chiave_ && ultimo.colore == penna.colore
+        if (ultimo.strato == strato_ && ultimo.chiave == chiave_ && ultimo.fuso == fuso_ && ultimo.colore == penna.colore
             && larghezza_ == penna.larghezza && ultimo.punti.back() == punti[0]) {
             for (qsizetype i = 1; i < quanti; ++i) ultimo.punti.append(punti[i]);
             return;

@@ -24,6 +24,7 @@ struct Appartenenza {
     Strato strato = Strato::nord;
     int chiave = 0;
     QColor colore;
+    int fuso = 0;  // minutes from UTC of its clock times (see Uscita::fusoorario)
 };
 
 // One run of strokes end to end: a single segment has two points.
@@ -64,6 +65,7 @@ public:
     ~RaccoltaVettori() override;
 
     void strato(Strato quale, int chiave) override;
+    void fusoorario(int minuti) override { fuso_ = minuti; }
     void riempi(const QRectF&, const QColor&) override {}
     void segmento(QPointF da, QPointF a, const Penna& penna) override;
     void tratto(const QPolygonF& punti, const Penna& penna) override;
@@ -78,13 +80,14 @@ public:
 
 private:
     void traccia(const QPointF* punti, qsizetype quanti, const Penna& penna);
-    Appartenenza appartenenza(const QColor& colore) const { return {strato_, chiave_, colore}; }
+    Appartenenza appartenenza(const QColor& colore) const { return {strato_, chiave_, colore, fuso_}; }
 
     std::unique_ptr<QPaintDevice> misuratore_;  // the resolution, for the font metrics
     int dpi_;
     Vettori registrati_;  // device pixels
     Strato strato_ = Strato::nord;
     int chiave_ = 0;
+    int fuso_ = 0;
     double larghezza_ = 0;   // of the last run
     bool continua_ = false;  // the last thing kept was a run
 };

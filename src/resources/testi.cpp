@@ -445,6 +445,8 @@ constexpr Testo aggiunti[] = {
     {1160, u"zona", u"zone", u"fuseau"},
     {1161, u"un fuso orario (Europe/Rome), vuoto per nessuno", u"a time zone (Europe/Rome), empty for none",
      u"un fuseau horaire (Europe/Rome), vide pour aucun"},
+    {1180, u"scarto da UTC dell'ora", u"UTC offset of the time", u"décalage UTC de l'heure"},
+    {1181, u"ora legale %1", u"summer time %1", u"heure d'été %1"},
 };
 
 constexpr std::array<const char16_t*, 3> nomilingue{u"italiano", u"english", u"fran\u00e7ais"};

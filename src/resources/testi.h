@@ -88,6 +88,9 @@ inline constexpr int colonnaquale = 1093;
 inline constexpr int colonnatratto = 1094;
 inline constexpr int colonnadirezione = 1095;
 inline constexpr int colonnaraggio = 1096;
+inline constexpr int colonnafuso = 1180;
+// The notes' line of the days on summer time: the stretches.
+inline constexpr int notalegale = 1181;
 inline constexpr int lineaprincipale = 1097;
 inline constexpr int lineasecondaria = 1098;
 inline constexpr int cerchioprincipale = 1099;

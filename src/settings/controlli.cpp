@@ -32,6 +32,15 @@ double fusodariga(const QString& riga)
     return segno * (numeroiniziale(riga.mid(1, 2)) + numeroiniziale(riga.mid(4, 2)) / 60) + 0.0;
 }
 
+QString testofuso(double ore)
+{
+    const long minuti = std::lround(std::abs(ore) * 60);
+    return QStringLiteral("%1%2.%3")
+        .arg(ore < 0 && minuti > 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minuti / 60, 2, 10, QLatin1Char('0'))
+        .arg(minuti % 60, 2, 10, QLatin1Char('0'));
+}
+
 Foglio fogliocampi(const Impostazioni& imp) { return {imp.numero({"dimp", 0}), imp.numero({"dimp", 1})}; }
 
 Luogo calcolavaloriluogo(const Impostazioni& imp)

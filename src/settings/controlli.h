@@ -39,5 +39,8 @@ Luogo calcolavaloriluogo(const Impostazioni& imp);
 // Time zone in hours of a `gmt` row text: "+05.30" gives 5.5, "-03.30" -3.5,
 // "+05.45" 5.75.
 double fusodariga(const QString& riga);
+// The offset in hours as the GMT rows write it: 5.75 gives "+05.45", -3.5
+// "-03.30" (rounded to the minute).
+QString testofuso(double ore);
 
 }  // namespace tavo

@@ -213,7 +213,8 @@ private slots:
         const QStringList righe = QString::fromUtf8(leggi(percorso)).split(u"\r\n"_qs, Qt::SkipEmptyParts);
         QVERIFY(righe.size() > 100);
         QCOMPARE(righe.first(),
-                 u"element,time or date,run,direction (degrees clockwise from the North line),radius (mm)"_qs);
+                 u"element,time or date,run,direction (degrees clockwise from the North line),radius (mm),"
+                 u"UTC offset of the time"_qs);
 
         const Impianto i = impianto();
         const int equinozio = int((sys_days(2001y / 3 / 21) - sys_days(i.q.ciclo.inizio)).count());
@@ -223,7 +224,8 @@ private slots:
         int trovate = 0;
         for (const QString& riga : righe.mid(1)) {
             const QStringList campi = riga.split(u',');
-            QCOMPARE(campi.size(), 5);
+            QCOMPARE(campi.size(), 6);
+            QCOMPARE(campi[5], u"+01:00"_qs);  // the start values' GMT row, no zone
             bool numeri[3] = {};
             campi[2].toInt(&numeri[0]);
             const double d = campi[3].toDouble(&numeri[1]), r = campi[4].toDouble(&numeri[2]);

@@ -86,11 +86,11 @@ private slots:
         QTest::newRow("english, N and E")
             << inglese << true << true
             << QStringList{u"solar compass"_qs, u"Venezia - San Marco"_qs, u"latitude 45° 26' 15\" N"_qs,
-                           u"longitude 12° 20' 07\" E"_qs, u"GMT +01.00"_qs, u"date 25 december 2001"_qs};
+                           u"longitude 12° 20' 07\" E"_qs, u"GMT +01.00"_qs, QString(), u"date 25 december 2001"_qs};
         QTest::newRow("italiano, S and W")
             << italiano << false << false
             << QStringList{u"bussola"_qs, u"Venezia - San Marco"_qs, u"latitudine 45° 26' 15\" S"_qs,
-                           u"longitudine 12° 20' 07\" W"_qs, u"GMT +01.00"_qs, u"data 25 dicembre 2001"_qs};
+                           u"longitudine 12° 20' 07\" W"_qs, u"GMT +01.00"_qs, QString(), u"data 25 dicembre 2001"_qs};
     }
     void righe()
     {
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(l.numero, 4);
         QVERIFY(l.righe[1].isEmpty());
         QVERIFY(l.righe[3].isEmpty());
-        QCOMPARE(l.righe[5], u"date 1 march 2024"_qs);
+        QCOMPARE(l.righe[6], u"date 1 march 2024"_qs);
     }
 
     void nessunariga()
