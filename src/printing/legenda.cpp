@@ -26,10 +26,12 @@ QString periodilegali(const Impostazioni& imp, std::chrono::year_month_day data)
         const std::chrono::year_month_day d = ciclo.data(giorno);
         return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))).toString(Qt::ISODate);
     };
+    // Up to the cycle's last day (the last month start).
+    const std::size_t giorni = std::min(scarti.size(), std::size_t(ciclo.iniziomese[12]) + 1);
     QStringList periodi;
-    for (std::size_t d = 0; d < scarti.size();) {
+    for (std::size_t d = 0; d < giorni;) {
         std::size_t fine = d;
-        while (fine + 1 < scarti.size() && scarti[fine + 1] == scarti[d])
+        while (fine + 1 < giorni && scarti[fine + 1] == scarti[d])
             ++fine;
         if (scarti[d] != 0)
             periodi << iso(int(d)) + QStringLiteral(" \u2013 ") + iso(int(fine)) + QStringLiteral(" (")

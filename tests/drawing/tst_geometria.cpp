@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 #include "drawing/curve.h"
 #include "drawing/geometria.h"
@@ -404,6 +406,120 @@ private slots:
                 }
             }
         }
+    }
+
+    // With a time zone every point of an hour line is the sun at that clock
+    // time on that day's offset (taken here at the instant itself, from the
+    // zone directly), each run on one offset, no segment across a change;
+    // the date circles of a summer and a winter day are those of a dial on
+    // that day's fixed offset. Chatham keeps a clock over 12 hours from its
+    // mean time and still gets its whole dial.
+    void zone_data()
+    {
+        QTest::addColumn<QByteArray>("zona");
+        QTest::addColumn<double>("latitudine");
+        QTest::addColumn<double>("longitudine");
+        QTest::addColumn<double>("fuso");  // the standard offset
+        QTest::addColumn<int>("tratti");   // stretches of the 14:00 line
+        QTest::newRow("Rome") << QByteArray("Europe/Rome") << 41.9 << 12.4833 << 1.0 << 3;
+        QTest::newRow("Sydney") << QByteArray("Australia/Sydney") << -33.8667 << 151.2167 << 10.0 << 3;
+        QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu") << 27.7167 << 85.3167 << 5.75 << 1;
+        QTest::newRow("Chatham") << QByteArray("Pacific/Chatham") << -43.95 << -176.55 << 12.75 << 3;
+    }
+    void zone()
+    {
+        QFETCH(QByteArray, zona);
+        QFETCH(double, latitudine);
+        QFETCH(double, longitudine);
+        QFETCH(double, fuso);
+        QFETCH(int, tratti);
+        const QTimeZone fusoorario(zona);
+        QVERIFY(fusoorario.isValid());
+        Quadrante q = quadrante({latitudine, longitudine, fuso}, year{2001} / 1 / 1);
+        q.legale = scartizona(fusoorario, q.ciclo, fuso);
+        QCOMPARE(q.legale.size(), std::size_t(q.ciclo.giorni) + 1);
+        const double passo = (q.esterno - q.interno) / q.ciclo.giorni;
+        const auto data = [&q](double giorno) {
+            const year_month_day d = q.ciclo.data(int(giorno));
+            return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+        };
+        // The same dial on the fixed offset of one instant.
+        const auto fisso = [&](int giorno, int minuti) {
+            const QDateTime istante(data(giorno), QTime(minuti / 60, minuti % 60), fusoorario);
+            Quadrante f = q;
+            f.legale.clear();
+            f.luogo.fuso = istante.offsetFromUtc() / 3600.0;
+            f.k = correzionelongitudine(f.luogo);
+            return f;
+        };
+        for (int minuti : {7 * 60, 10 * 60 + 30, 12 * 60, 14 * 60, 17 * 60}) {
+            const CurvaOraria c = calcolacurvaoraria(q, minuti, true);
+            QVERIFY(c.visibile);
+            QCOMPARE(c.fusi.size(), c.tratti.size());
+            if (minuti == 14 * 60)
+                QCOMPARE(int(c.estremi.size()), tratti);
+            int punti = 0;
+            for (std::size_t i = 0; i < c.tratti.size(); ++i) {
+                const QPolygonF& t = c.tratti[i];
+                const double primo = (std::hypot(t.front().x(), t.front().y()) - q.interno) / passo;
+                const double ultimo = (std::hypot(t.back().x(), t.back().y()) - q.interno) / passo;
+                const int a = int(std::round(primo)), b = int(std::round(ultimo));
+                // One offset from the run's first day to its last.
+                QCOMPARE(q.legale[std::size_t(a)], q.legale[std::size_t(b)]);
+                QCOMPARE(c.fusi[i], fuso + q.legale[std::size_t(a)]);
+                for (const QPointF& p : t) {
+                    const double giorno = (std::hypot(p.x(), p.y()) - q.interno) / passo;
+                    if (std::abs(giorno - std::round(giorno)) > 1e-6)
+                        continue;  // a point between two days (near the tropics)
+                    const int g = int(std::round(giorno));
+                    const Quadrante f = fisso(g, minuti);
+                    QCOMPARE(c.fusi[i], f.luogo.fuso);
+                    const Istante x = f.istante(g, minuti / 60.0);
+                    const Sole s = calcolaazimut(f.luogo, f.ciclo.inizio, g, x.tc, x.tm);
+                    const QPointF atteso = f.punto(g, s.azimut);
+                    QVERIFY2(std::hypot(p.x() - atteso.x(), p.y() - atteso.y()) < 1e-9,
+                             qPrintable(QStringLiteral("%1 min, %2").arg(minuti).arg(data(g).toString(Qt::ISODate))));
+                    ++punti;
+                }
+            }
+            QVERIFY(punti > 150);
+        }
+        // The first day of each half of the year on its own offset.
+        const Ore ore = minutiore(6, 18);
+        for (int giorno : {14, 181}) {
+            const std::vector<Arco> a = archigiorno(q, giorno, ore), b = archigiorno(fisso(giorno, 12 * 60), giorno, ore);
+            QVERIFY(!a.empty());
+            QCOMPARE(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                QCOMPARE(a[i].inizio, b[i].inizio);
+                QCOMPARE(a[i].fine, b[i].fine);
+            }
+        }
+    }
+
+    // Rome from the first of January 2001: at 14:00 on the 1st of July the
+    // shadow falls where it fell at 13:00 on the standard clock; on the
+    // 15th of January where it does without a zone.
+    void romaestate()
+    {
+        const Luogo roma{41.9, 12.4833, 1};
+        Quadrante q = quadrante(roma, year{2001} / 1 / 1);
+        const Quadrante senza = q;
+        q.legale = scartizona(QTimeZone("Europe/Rome"), q.ciclo, 1);
+        const auto punto = [](const Quadrante& x, int giorno, double orologio) {
+            const Istante i = x.istante(giorno, orologio);
+            return x.punto(giorno, calcolaazimut(x.luogo, x.ciclo.inizio, giorno, i.tc, i.tm).azimut);
+        };
+        const int luglio = int((sys_days{year{2001} / 7 / 1} - sys_days{year{2001} / 1 / 1}).count());
+        QCOMPARE(punto(q, luglio, 14), punto(senza, luglio, 13));
+        QCOMPARE(punto(q, 14, 14), punto(senza, 14, 14));
+        // The changes of 25 March and 28 October split the line there.
+        const CurvaOraria c = calcolacurvaoraria(q, 14 * 60, false);
+        const double passo = (q.esterno - q.interno) / q.ciclo.giorni;
+        std::vector<int> inizi;
+        for (const QPolygonF& t : c.tratti)
+            inizi.push_back(int(std::round((std::hypot(t.front().x(), t.front().y()) - q.interno) / passo)));
+        QCOMPARE(inizi, (std::vector<int>{0, 83, 300}));
     }
 
     // An arc's cubic pieces stay on its circle: a 100 mm circle at 2,540

@@ -689,6 +689,12 @@ private slots:
         QTest::newRow("opzione sconosciuta") << QByteArray("position of notes: top") << "posizleg" << 0 << "1"
                                              << true;
         QTest::newRow("sì in minuscolo") << QByteArray("needles only: Yes") << "soloindici" << -1 << "0" << false;
+        // A zone only by a name of the system's database: never a path.
+        QTest::newRow("zona") << QByteArray("zone= Pacific/Chatham") << "zona" << -1 << "Pacific/Chatham" << false;
+        QTest::newRow("zona vuota") << QByteArray("zone= ") << "zona" << -1 << "" << false;
+        QTest::newRow("zona sconosciuta") << QByteArray("zone= Europe/Atlantis") << "zona" << -1 << "" << true;
+        QTest::newRow("zona come percorso") << QByteArray("zone= ../../../etc/passwd") << "zona" << -1 << "" << true;
+        QTest::newRow("zona in minuscolo") << QByteArray("zone= europe/rome") << "zona" << -1 << "" << true;
     }
     void valori()
     {

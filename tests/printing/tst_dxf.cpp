@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(cerchio[4], QString::number(i.mm(i.q.raggio(0)), 'f', 3));
     }
 
+    // In a time zone the times stay clock times and each row gives its
+    // day's offset: at Venice on Rome's clock the noon line's runs go
+    // winter, summer, winter, and the circles of January and July differ.
+    void tabellazona()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath(u"zona.csv"_qs);
+        QCOMPARE(esportaavvio(opzioni(percorso), [](Impostazioni& imp) {
+                     QVERIFY(imp.impostatesto("zona", u"Europe/Rome"_qs));
+                 }).stato,
+                 0);
+        const QStringList righe = QString::fromUtf8(leggi(percorso)).split(u"\r\n"_qs, Qt::SkipEmptyParts);
+        std::map<QString, QString> tratti;  // run -> offset
+        for (const QString& riga : righe.filter(u"main hour line,12:00,"_qs)) {
+            const QStringList c = riga.split(u',');
+            QVERIFY(tratti.try_emplace(c[2], c[5]).first->second == c[5]);  // one offset a run
+        }
+        QCOMPARE(tratti, (std::map<QString, QString>{{u"1"_qs, u"+01:00"_qs}, {u"2"_qs, u"+02:00"_qs},
+                                                     {u"3"_qs, u"+01:00"_qs}}));
+        QCOMPARE(righe.filter(u"main date circle,2001-01-01,"_qs).first().section(u',', 5), u"+01:00"_qs);
+        QCOMPARE(righe.filter(u"main date circle,2001-07-01,"_qs).first().section(u',', 5), u"+02:00"_qs);
+    }
+
     // The date circles kept for the files are the pass's own arcs: every
     // piece of every circle as `archigiorno` gives it (but for those under
     // 1e-9 degree), in order, its radius and angles unchanged but for the

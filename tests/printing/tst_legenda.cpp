@@ -123,6 +123,38 @@ private slots:
         QCOMPARE(l.righe[6], u"date 1 march 2024"_qs);
     }
 
+    // A zone is named beside the GMT row, and the days of the cycle on
+    // another offset are given with it; Sydney's summer runs over the new
+    // year, so its cycle has two such stretches.
+    void righezona_data()
+    {
+        QTest::addColumn<QString>("zona");
+        QTest::addColumn<int>("gmt");
+        QTest::addColumn<QString>("fuso");
+        QTest::addColumn<QString>("legale");
+        QTest::newRow("Rome") << u"Europe/Rome"_qs << 1 << u"GMT +01.00 (Europe/Rome)"_qs
+                              << u"summer time 2001-03-25 \u2013 2001-10-27 (+02.00)"_qs;
+        QTest::newRow("Sydney") << u"Australia/Sydney"_qs << 14 << u"GMT +10.00 (Australia/Sydney)"_qs
+                                << u"summer time 2001-01-01 \u2013 2001-03-24 (+11.00), "
+                                   u"2001-10-28 \u2013 2001-12-31 (+11.00)"_qs;
+        QTest::newRow("Kathmandu") << u"Asia/Kathmandu"_qs << 30 << u"GMT +05.45 (Asia/Kathmandu)"_qs << QString();
+    }
+    void righezona()
+    {
+        QFETCH(QString, zona);
+        QFETCH(int, gmt);
+        QFETCH(QString, fuso);
+        QFETCH(QString, legale);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto("zona", zona));
+        QVERIFY(imp.impostariga("gmt", gmt));
+        const Legenda l = componilegenda(imp, 2001y / 12 / 25);
+        QCOMPARE(l.righe[4], fuso);
+        QCOMPARE(l.righe[5], legale);
+        QCOMPARE(l.numero, legale.isEmpty() ? 6 : 7);
+    }
+
     void nessunariga()
     {
         Impostazioni imp;
