@@ -37,15 +37,16 @@ std::optional<Letta> leggicoordinata(QStringView testo, int cifre, int massimo)
     return Letta{testo[0] == u'-' ? -totale : totale, n};
 }
 
-// "41° 54′ N, 12° 29′ E", the seconds shown only when there are some.
+// "41° 54′ N, 12° 29′ E", the seconds shown only when there are some. A
+// coordinate is never broken across lines: no-break spaces inside it.
 QString testocoordinate(const CittaZona& c)
 {
     const auto una = [](int secondi, int nord, int sud) {
         const int assoluti = std::abs(secondi);
-        QString t = QStringLiteral("%1\u00B0 %2\u2032").arg(assoluti / 3600).arg(assoluti / 60 % 60);
+        QString t = QStringLiteral("%1\u00B0\u00A0%2\u2032").arg(assoluti / 3600).arg(assoluti / 60 % 60);
         if (assoluti % 60)
-            t += QStringLiteral(" %1\u2033").arg(assoluti % 60);
-        return t + QLatin1Char(' ') + testo(secondi < 0 ? sud : nord);
+            t += QStringLiteral("\u00A0%1\u2033").arg(assoluti % 60);
+        return t + QChar(0xA0) + testo(secondi < 0 ? sud : nord);
     };
     return una(c.latitudine, 247, 248) + QStringLiteral(", ") + una(c.longitudine, 249, 250);
 }

@@ -212,8 +212,9 @@ private slots:
                                               << "300x2001";
         QTest::newRow("fuso sconosciuto") << QStringList{"--zone", "rome", "--save", "x.nrd"} << 2
                                           << "the time zone rome is unknown: the closest names are Europe/Rome, ";
-        QTest::newRow("fuso due volte") << QStringList{"--zone", "Europe/Rome", "--zone=none", "--save", "x.nrd"}
-                                        << 2 << "--zone is given more than once";
+        QTest::newRow("fuso due volte")
+            << QStringList{"--zone", "Europe/Rome", "--zone=none", "--save", "x.nrd"} << 2
+            << "--zone is given more than once";
         QTest::newRow("messaggio in italiano") << QStringList{"--language", "italiano", "--save", "x.nrd", "--landscape"}
                                                << 2 << "--landscape richiede --export\n";
     }

@@ -101,12 +101,15 @@ private slots:
         QTest::addColumn<QString>("coordinate");  // as the question names them
         QTest::addColumn<QStringList>("campi");   // lat d m s, N/S, lon d m s, E/W after the answer
         const QStringList venezia{"45", "26", "15", "N", "12", "20", "07", "E"};
-        QTest::newRow("yes, south west") << "America/Sao_Paulo" << true << 1 << "Sao Paulo, at 23° 32′ S, 46° 37′ W"
+        QTest::newRow("yes, south west") << "America/Sao_Paulo" << true << 1
+                                         << "Sao Paulo, at 23°\u00A032′\u00A0S, 46°\u00A037′\u00A0W"
                                          << QStringList{"23", "32", "0", "S", "46", "37", "0", "W"};
         QTest::newRow("yes, seconds") << "America/Resolute" << true << 1
-                                      << "Resolute, at 74° 41′ 44″ N, 94° 49′ 45″ W"
+                                      << "Resolute, at 74°\u00A041′\u00A044″\u00A0N, "
+                                         "94°\u00A049′\u00A045″\u00A0W"
                                       << QStringList{"74", "41", "44", "N", "94", "49", "45", "W"};
-        QTest::newRow("no") << "Europe/Rome" << false << 1 << "Rome, at 41° 54′ N, 12° 29′ E" << venezia;
+        QTest::newRow("no") << "Europe/Rome" << false << 1 << "Rome, at 41°\u00A054′\u00A0N, 12°\u00A029′\u00A0E"
+                            << venezia;
         QTest::newRow("alias, not in the table") << "Europe/Vatican" << true << 0 << "" << venezia;
         QTest::newRow("malformed line") << "Europe/Paris" << true << 0 << "" << venezia;
         QTest::newRow("unknown zone") << "Broken/North" << true << 0 << "" << venezia;
@@ -125,7 +128,9 @@ private slots:
         QCOMPARE(utente.voci.size(), domande);
         if (domande)
             QVERIFY2(utente.testi().first().contains(zona + " is " + coordinate), qPrintable(utente.testi().first()));
-        const auto emisfero = [&](int primo) { return imp.scelto({"emis", primo}) ? testo(247 + primo) : testo(248 + primo); };
+        const auto emisfero = [&](int primo) {
+            return imp.scelto({"emis", primo}) ? testo(247 + primo) : testo(248 + primo);
+        };
         QCOMPARE((QStringList{imp.testo({"latitudine", 0}), imp.testo({"latitudine", 1}), imp.testo({"latitudine", 2}),
                               emisfero(0), imp.testo({"longitudine", 0}), imp.testo({"longitudine", 1}),
                               imp.testo({"longitudine", 2}), emisfero(2)}),
