@@ -12,6 +12,7 @@
 #include "files/predefiniti.h"
 #include "printing/esportazione.h"
 #include "resources/testi.h"
+#include "settings/zona.h"
 
 namespace tavo {
 namespace {
@@ -89,6 +90,12 @@ struct Opzioni {
                                    QStringLiteral("Dots per inch (default: 300); a .dxf or .csv is drawn at 2540 "
                                                   "whatever it says."),
                                    QStringLiteral("dpi")};
+    QCommandLineOption zona{QStringLiteral("zone"),
+                            QStringLiteral("Time zone of the dial, a name of the system's database such as "
+                                           "Europe/Rome: the dial shows its clock time day by day, summer time "
+                                           "included, and GMT takes its standard offset. none for no zone: the "
+                                           "GMT offset holds all year round."),
+                            QStringLiteral("name")};
     QCommandLineOption si{QStringLiteral("yes"), QStringLiteral("Answer Yes to the checks' questions.")};
     QCommandLineOption barra{QStringLiteral("scale-bar"),
                              QStringLiteral("Add a 100 mm bar along each axis, with 10 mm ticks, in a corner inside "
@@ -132,6 +139,20 @@ Esito leggiesportazione(const QCommandLineParser& parser, const Opzioni& o, Opzi
     opzioni.foglio.aloni = parser.isSet(o.chiare);
     opzioni.foglio.separaetichette = !parser.isSet(o.comecalcolate);
     return {};
+}
+
+// The zone of --zone: a known name, or empty for "none"; refused when the
+// name is unknown, with the closest known names.
+Con<QString> leggizona(const QString& nome)
+{
+    if (nome == QLatin1String("none"))
+        return {};
+    if (zonanota(nome))
+        return {.esito = {}, .valore = nome};
+    const QStringList vicini = nomivicini(nome, elencozone());
+    if (vicini.isEmpty())
+        return {rifiuto(testi::zonasenzanomi, {nome})};
+    return {rifiuto(testi::zonasconosciuta, {nome, vicini.join(QStringLiteral(", "))})};
 }
 
 // The settings the run works from: the file of --open, else the defaults
@@ -252,7 +273,7 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     const Opzioni o;
     const QList<QCommandLineOption> tutte{o.versione, o.guida, o.lingua, o.apri, o.salva, o.esportazione, o.data,
                                           o.carta, o.orizzontale, o.risoluzione, o.barra, o.chiare,
-                                          o.comecalcolate, o.si};
+                                          o.comecalcolate, o.zona, o.si};
     parser.addOptions(tutte);
     if (!parser.parse(argomenti)) {
         // An unknown option is told in the program's words, with a hint for
@@ -315,10 +336,18 @@ int eseguirigacomando(const QStringList& argomenti, QTextStream& uscita, QTextSt
     if (const Esito letta = leggiesportazione(parser, o, opzioni); !letta)
         return rendiconto(letta, errori);
 
+    Con<QString> zona;
+    if (parser.isSet(o.zona) && !(zona = leggizona(parser.value(o.zona))).esito)
+        return rendiconto(zona.esito, errori);
+
     InterlocutoreRegistrato utente({}, parser.isSet(o.si), &errori);
     Impostazioni imp;
     if (const Esito caricate = caricaimpostazioni(parser, o, linguascelta, imp, utente); !caricate)
         return rendiconto(caricate, errori);
+    // An edit, after the settings are in: GMT follows the zone's standard
+    // offset, and "none" leaves its row.
+    if (parser.isSet(o.zona))
+        (void)imp.impostatesto("zona", zona.valore);
 
     if (parser.isSet(o.salva)) {
         const Esito salvato = parser.value(o.salva) == QLatin1String("-") ? salvasuuscita(imp, uscita)

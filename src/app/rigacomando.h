@@ -1,7 +1,7 @@
 #pragma once
 // The command line for batch work on machines with or without a display:
-//   tavo [--language italiano|english] [--open FILE.nrd|-] --save OUT.nrd|-
-//   tavo [--language …] [--open FILE.nrd|-] [--date YYYY-MM-DD]
+//   tavo [--language italiano|english] [--open FILE.nrd|-] [--zone NAME|none] --save OUT.nrd|-
+//   tavo [--language …] [--open FILE.nrd|-] [--zone NAME|none] [--date YYYY-MM-DD]
 //        --export OUT.pdf|OUT.svg|OUT.png|OUT.dxf|OUT.csv [--paper NAME] [--landscape]
 //        [--resolution DPI] [--scale-bar] [--clear-labels] [--yes]
 

@@ -1,11 +1,13 @@
 #include "gui/parametri.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <algorithm>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,10 +15,12 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "drawing/primitive.h"
+#include "files/tabellazone.h"
 #include "gui/campi.h"
 #include "gui/menu.h"
 #include "resources/testi.h"
@@ -24,6 +28,7 @@
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
 #include "settings/modifica.h"
+#include "settings/zona.h"
 
 namespace tavo {
 namespace {
@@ -86,6 +91,7 @@ FinestraParametri::FinestraParametri(Impostazioni& imp, Interlocutore& utente, c
     setObjectName(QStringLiteral("bus"));
     setFont(arial(9.75));
     creacampi();
+    preparazona();
     creamenu(comandi);
     creaschede();
 
@@ -169,7 +175,7 @@ QWidget* FinestraParametri::creacampo(int id)
                                          return Impostazioni::testodigitabile(id, QString(c));
                                      });
             if (Impostazioni::testodigitabile(id, t) || accorcia) {
-                imp_.impostatesto(id, t);
+                modificatesto(id, t);
             } else {
                 const int cursore = e->cursorPosition();
                 aggiorna(id);
@@ -224,6 +230,67 @@ QWidget* FinestraParametri::creacampo(int id)
     }
     }
     return nullptr;
+}
+
+void FinestraParametri::modificatesto(int id, const QString& testo)
+{
+    inmodifica_ = id;
+    imp_.impostatesto(id, testo);
+    inmodifica_ = -1;
+}
+
+// The zone field offers the database's names as the user types, anywhere in
+// the name and in any case. Choosing a known zone offers its reference city
+// once, when the choice is final (a name picked from the list, Enter, or
+// leaving the field), never while typing, and never for a zone that came
+// from a file or the start values.
+void FinestraParametri::preparazona()
+{
+    const int id = Impostazioni::id("zona");
+    auto* e = static_cast<QLineEdit*>(controllo(id));
+    auto* completamento = new QCompleter(elencozone(), e);
+    completamento->setCaseSensitivity(Qt::CaseInsensitive);
+    completamento->setFilterMode(Qt::MatchContains);
+    completamento->setCompletionMode(QCompleter::PopupCompletion);
+    e->setCompleter(completamento);
+    // The list is as wide as its longest name, not as the field: names of
+    // one area differ only at their end.
+    QAbstractItemView* elenco = completamento->popup();
+    int larghezza = 0;
+    for (const QString& nome : elencozone())
+        larghezza = std::max(larghezza, elenco->fontMetrics().horizontalAdvance(nome));
+    elenco->setMinimumWidth(larghezza + elenco->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                            + 2 * elenco->frameWidth() + 16);
+    // The field itself shows most names whole.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("America/Los_Angeles")) + 14);
+    // As rich text, which a tooltip wraps; plain text would run off the screen.
+    traduci([e] { e->setToolTip(QStringLiteral("<p>%1</p>").arg(testo(testi::suggerimentozona).toHtmlEscaped())); });
+
+    // The list sets the chosen name without an edit of the text.
+    connect(completamento, qOverload<const QString&>(&QCompleter::activated), this, [this, id](const QString& nome) {
+        modificatesto(id, nome);
+        confermazona();
+    });
+    connect(e, &QLineEdit::editingFinished, this, &FinestraParametri::confermazona);
+    zonaconfermata_ = imp_.testo(id);
+    connect(&imp_, &Impostazioni::valorecambiato, this, [this, id](int campo) {
+        if (campo == id && inmodifica_ != id)
+            zonaconfermata_ = imp_.testo(id);
+    });
+}
+
+void FinestraParametri::confermazona()
+{
+    const int id = Impostazioni::id("zona");
+    // A name highlighted in the list stands in the field without having
+    // been taken: leaving the field takes it.
+    if (const QString scritto = static_cast<QLineEdit*>(controllo(id))->text(); scritto != imp_.testo(id))
+        modificatesto(id, scritto);
+    const QString zona = imp_.testo(id);
+    if (zona == zonaconfermata_)
+        return;
+    zonaconfermata_ = zona;
+    proponicitta(imp_, utente_, zona);
 }
 
 void FinestraParametri::aggiorna(int id)
@@ -364,7 +431,7 @@ void FinestraParametri::creaschede()
     traduci([lambda] { lambda->setText(testo(125) + QStringLiteral(" \u03BB")); });
     g->addWidget(lambda, 2, 0);
     g->addLayout(fila({campo("longitudine", 0), campo("longitudine", 1), campo("longitudine", 2),
-                       campo("emis", 2), campo("emis", 3), etichetta(testi::etichettazona), campo("zona")}),
+                       campo("emis", 2), campo("emis", 3), etichetta(testi::didascaliazona), campo("zona")}),
                  2, 1, 1, 10);
     QGroupBox* goniometro = cornice(126);
     auto* dentro = new QHBoxLayout(goniometro);

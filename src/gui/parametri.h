@@ -5,6 +5,7 @@
 // window keeps no value of its own. Its menus run the commands that the
 // main window gives it.
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -50,6 +51,10 @@ private:
     void aggiorna(int id);  // record -> control
     void creamenu(const Comandi& comandi);
     void creaschede();
+    void preparazona();
+    void modificatesto(int id, const QString& testo);  // a user's edit of a text field
+    void confermazona();  // the zone typed or chosen is final: offer its city once
+
 
     // Layout helpers.
     QWidget* campo(const char* nome, int indice = -1) const;
@@ -63,6 +68,8 @@ private:
     std::vector<std::function<void()>> didascalie_;
     QTabWidget* schedario_ = nullptr;
     QMenuBar* menu_ = nullptr;
+    int inmodifica_ = -1;      // the text field whose user edit is being applied, -1 for none
+    QString zonaconfermata_;  // the zone as last confirmed by the user or loaded
 };
 
 }  // namespace tavo

@@ -445,6 +445,24 @@ constexpr Testo aggiunti[] = {
     {1160, u"zona", u"zone", u"fuseau"},
     {1161, u"un fuso orario (Europe/Rome), vuoto per nessuno", u"a time zone (Europe/Rome), empty for none",
      u"un fuseau horaire (Europe/Rome), vide pour aucun"},
+    {1162, u"fuso orario", u"time zone", u"fuseau horaire"},
+    {1163, u"Il fuso orario del luogo (Europe/Rome): la bussola segna l'ora dell'orologio giorno per giorno, ora "
+           u"legale compresa, e GMT prende lo scostamento dell'ora solare del fuso. Vuoto per nessuno: vale lo "
+           u"scostamento GMT tutto l'anno.",
+     u"The time zone of the place (Europe/Rome): the dial shows clock time day by day, summer time included, and "
+     u"GMT takes the zone's standard offset. Empty for none: the GMT offset holds all year round.",
+     u"Le fuseau horaire du lieu (Europe/Paris) : le cadran indique l'heure de la montre jour par jour, heure "
+     u"d'été comprise, et GMT prend le décalage de l'heure normale du fuseau. Vide pour aucun : le décalage GMT "
+     u"vaut toute l'année."},
+    {1164, u"La città di riferimento del fuso orario %1 è %2, a %3.\nPrenderne la latitudine e la longitudine?",
+     u"The reference city of the time zone %1 is %2, at %3.\nTake its latitude and longitude?",
+     u"La ville de référence du fuseau horaire %1 est %2, à %3.\nPrendre sa latitude et sa longitude ?"},
+    {1165, u"il fuso orario %1 è sconosciuto: i nomi più vicini sono %2",
+     u"the time zone %1 is unknown: the closest names are %2",
+     u"le fuseau horaire %1 est inconnu : les noms les plus proches sont %2"},
+    {1166, u"il fuso orario %1 è sconosciuto: questo sistema non ne conosce nessuno",
+     u"the time zone %1 is unknown: this system knows none",
+     u"le fuseau horaire %1 est inconnu : ce système n'en connaît aucun"},
     {1180, u"scarto da UTC dell'ora", u"UTC offset of the time", u"décalage UTC de l'heure"},
     {1181, u"ora legale %1", u"summer time %1", u"heure d'été %1"},
 };

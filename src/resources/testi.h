@@ -127,6 +127,15 @@ inline constexpr int recentemancante = 1150;
 // The time zone: its file label, what its value is in the file guide.
 inline constexpr int etichettazona = 1160;
 inline constexpr int formazona = 1161;
+// The parameter window's caption of the time zone and what it does.
+inline constexpr int didascaliazona = 1162;
+inline constexpr int suggerimentozona = 1163;
+// The question that offers a zone's reference city: the zone, the city, its
+// coordinates.
+inline constexpr int domandacitta = 1164;
+// A time zone the command line does not know, with the closest names or none.
+inline constexpr int zonasconosciuta = 1165;
+inline constexpr int zonasenzanomi = 1166;
 }  // namespace testi
 
 struct Testo {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "resources/testi.h"
+#include "settings/zona.h"
 
 namespace tavo {
 namespace {
@@ -297,6 +298,9 @@ void Impostazioni::applicaabilitazioni()
 {
     for (const Regola& r : regole())
         abilita(r.secondaria, valori_[r.principale].numero == r.abilitante);
+    // A zone gives the clock time day by day: the GMT row is then only its
+    // standard offset, for readers that know no zones, and not the user's.
+    abilita(Rif("gmt").id, !zonanota(testo("zona")));
 }
 
 void Impostazioni::cambia(int id)
@@ -313,6 +317,12 @@ void Impostazioni::cambia(int id)
         if (valori_[id].numero != r.abilitante)
             impostariga(r.secondaria, 0);
         abilita(r.secondaria, valori_[id].numero == r.abilitante);
+    }
+    if (id == Rif("zona").id) {
+        const QString& zona = valori_[id].testo;
+        if (const int riga = rigagmtdizona(zona, QDateTime::currentDateTimeUtc()); riga >= 0)
+            impostariga("gmt", riga);
+        abilita(Rif("gmt").id, !zonanota(zona));
     }
 }
 

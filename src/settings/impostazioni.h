@@ -97,7 +97,8 @@ public:
     QString carattere(Rif campo) const;
     void impostacarattere(Rif campo, const QString& valore);
 
-    // Whether a control is enabled (only `cuof(1)` and `giornif(1)` ever are not).
+    // Whether a control is enabled: `cuof(1)` and `giornif(1)` follow their
+    // main lists, and `gmt` is not while `zona` holds a known zone.
     bool abilitato(Rif campo) const;
 
     // A load (a file, the start values, the lists put back after a language
@@ -106,7 +107,10 @@ public:
     // wait; when the last one goes, they set what is enabled from the values
     // as loaded, and change no value. Outside a load, a setter is an edit:
     // choosing a main frequency that does not use its secondary list resets
-    // that list to its first row and greys it out.
+    // that list to its first row and greys it out; choosing a known zone sets
+    // `gmt` to the row of the zone's standard offset today (kept as it was
+    // when no row has that offset) and greys it out, while an empty or
+    // unknown zone leaves its row and lets it be chosen again.
     class Caricamento {
     public:
         explicit Caricamento(Impostazioni& imp);
@@ -148,7 +152,7 @@ private:
     };
     void cambia(int id);  // after a value changed: notify and, on an edit, apply the enabling rules
     void abilita(int id, bool valore);
-    void applicaabilitazioni();  // the enabled state of every secondary list, from the values
+    void applicaabilitazioni();  // the enabled state of every ruled field, from the values
 
     std::vector<Valore> valori_;
     std::vector<bool> abilitati_;

@@ -68,7 +68,7 @@ public:
 
     explicit InterlocutoreRegistrato(QList<bool> risposte = {}, bool predefinita = false,
                                      QTextStream* eco = nullptr)
-        : risposte_(std::move(risposte)), predefinita_(predefinita), eco_(eco)
+        : risposte(std::move(risposte)), predefinita_(predefinita), eco_(eco)
     {
     }
 
@@ -81,7 +81,7 @@ public:
     }
     bool chiedi(const QString& titolo, const QString& testo) override
     {
-        const bool r = risposte_.isEmpty() ? predefinita_ : risposte_.takeFirst();
+        const bool r = risposte.isEmpty() ? predefinita_ : risposte.takeFirst();
         voci.append({Voce::domanda, titolo, testo, Icona::domanda, r});
         if (eco_)
             *eco_ << titolo << ": " << testo << ' ' << (r ? "yes" : "no") << Qt::endl;
@@ -122,7 +122,9 @@ public:
     }
 
     QList<Voce> voci;
-    // Scripted answers of the Yes/No/Cancel questions and of the dialogs.
+    // Scripted answers of the Yes/No questions, of the Yes/No/Cancel ones
+    // and of the dialogs.
+    QList<bool> risposte;
     QList<Risposta> risposte3;
     QStringList file;  // an empty name is a cancel
     QList<std::optional<int>> colori;
@@ -140,7 +142,6 @@ private:
         return fila.isEmpty() ? typename L::value_type{} : fila.takeFirst();
     }
 
-    QList<bool> risposte_;
     bool predefinita_;
     QTextStream* eco_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Time zones of the system's database, by their IANA names.
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QTimeZone>
 
@@ -14,5 +16,23 @@ bool zonanota(QStringView nome);
 
 // The zone of that name; an invalid zone for an empty or unknown name.
 QTimeZone zonadinome(const QString& nome);
+
+// Every name of the system's database, sorted.
+const QStringList& elencozone();
+
+// The row of the GMT list (campi::righegmt) whose offset is `secondi` east
+// of UTC; -1 when no row has it.
+int rigagmtdioffset(int secondi);
+
+// The row of the GMT list of the zone's standard offset (summer time left
+// out) at `quando`; -1 for an empty or unknown name, or an offset no row has
+// (only Qt's own "UTC+08:30"-style names have one today).
+int rigagmtdizona(const QString& nome, const QDateTime& quando);
+
+// Up to `quanti` names of `noti` closest to `nome`, for a name that is not
+// known: first those that hold it (ignoring case), then those whose last part
+// (after the last '/') is the fewest edits from the last part of `nome`;
+// ties in name order.
+QStringList nomivicini(QStringView nome, const QStringList& noti, qsizetype quanti = 5);
 
 }  // namespace tavo

@@ -210,6 +210,11 @@ private slots:
                                                << "the paper 10x10 is outside 50 to 2000 mm a side\n";
         QTest::newRow("foglio troppo grande") << QStringList{"--paper", "300x2001", "--export", "x.pdf"} << 2
                                               << "300x2001";
+        QTest::newRow("fuso sconosciuto") << QStringList{"--zone", "rome", "--save", "x.nrd"} << 2
+                                          << "the time zone rome is unknown: the closest names are Europe/Rome, ";
+        QTest::newRow("fuso due volte")
+            << QStringList{"--zone", "Europe/Rome", "--zone=none", "--save", "x.nrd"} << 2
+            << "--zone is given more than once";
         QTest::newRow("messaggio in italiano") << QStringList{"--language", "italiano", "--save", "x.nrd", "--landscape"}
                                                << 2 << "--landscape richiede --export\n";
     }
@@ -228,6 +233,23 @@ private slots:
         QCOMPARE(esegui(argomenti, &errori), stato);
         QVERIFY2(QString::fromUtf8(errori).contains(messaggio), errori.constData());
         QVERIFY(!QFile::exists(percorso("x.nrd")));
+    }
+
+    // --zone is an edit after the settings are read: GMT follows the zone's
+    // standard offset; "none" clears the zone and keeps the row.
+    void zona()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostariga("gmt", 22));  // -05.00
+        scritto(imp, inglese, "ovest.nrd");
+
+        QByteArray errori;
+        QCOMPARE(esegui({"--open", "ovest.nrd", "--zone", "Asia/Kolkata", "--save", "india.nrd"}, &errori), 0);
+        QVERIFY2(leggi(percorso("india.nrd")).contains("\r\nGMT= +05.30\r\nzone= Asia/Kolkata\r\n"),
+                 errori.constData());
+        QCOMPARE(esegui({"--open", "india.nrd", "--zone", "none", "--save", "nessuna.nrd"}, &errori), 0);
+        QVERIFY(leggi(percorso("nessuna.nrd")).contains("\r\nGMT= +05.30\r\nzone= \r\n"));
     }
 
     // "Today" is the local date, as in the windows: twenty-six hours apart,
@@ -519,6 +541,7 @@ private slots:
         QVERIFY2(testo_.contains(QRegularExpression("^Usage: \\S*tavo \\[options\\] \\[FILE\\.nrd\\]\n")),
                  qPrintable(testo_));
         QVERIFY(testo_.contains(QRegularExpression("\n  FILE\\.nrd +Parameter file to open in the windows")));
+        QVERIFY(testo_.contains(QRegularExpression("\n  --zone <name> +Time zone of the dial")));
         QVERIFY(testo_.contains("\nExit status: 0 done; 1 a file could not be read or written"));
         QVERIFY(testo_.contains("; 2 bad options, settings refused by a check, or a file that is not a settings "
                                 "file"));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFile>
@@ -27,11 +28,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QAbstractItemView>
 #include <memory>
 
 #include "files/documento.h"
 #include "files/filedati.h"
 #include "files/predefiniti.h"
+#include "files/tabellazone.h"
 #include "gui/campi.h"
 #include "gui/dialoghi.h"
 #include "gui/lingua.h"
@@ -40,6 +43,7 @@
 #include "gui/principale.h"
 #include "programma.h"
 #include "resources/testi.h"
+#include "salto.h"
 #include "settings/controlli.h"
 #include "settings/impostazioni.h"
 #include "settings/interlocutore.h"
@@ -347,6 +351,91 @@ private slots:
         p->azione("azabc")->trigger();
         QVERIFY(!giornif1->isEnabled());
         QCOMPARE(giornif0->currentText(), QStringLiteral("ogni tre mesi"));
+    }
+
+    // The zone field offers the database's names as the user types, in any
+    // case and anywhere in the name. A known zone puts GMT on its standard
+    // offset and greys it out; once the choice is final its reference city
+    // is offered, once, and never for a zone that came from a file.
+    void zona()
+    {
+        if (!QFile::exists(percorsotabellazone()))
+            TAVO_SALTA("no zone1970.tab on this system");
+        auto* e = p->w<QLineEdit>("zona");
+        auto* gmt = p->w<QComboBox>("gmt");
+        QVERIFY(e);
+        QCOMPARE(e->objectName(), QStringLiteral("zona"));
+        QVERIFY(e->toolTip().contains(QStringLiteral("summer time")));
+        QCompleter* c = e->completer();
+        QVERIFY(c);
+        scegliriga(gmt, 0);  // +00.00
+        const auto coordinate = [this] {
+            QStringList t;
+            for (const char* n : {"latitudine", "longitudine"})
+                for (int i = 0; i < 3; ++i)
+                    t << p->w<QLineEdit>(n, i)->text();
+            return t.join(' ') + (p->w<QRadioButton>("emis", 0)->isChecked() ? " N " : " S ")
+                   + (p->w<QRadioButton>("emis", 2)->isChecked() ? "E" : "W");
+        };
+
+        // Part of the name in lower case, then picked from the list: Yes.
+        p->utente.risposte << true;
+        QTest::keyClicks(e, QStringLiteral("rome"));
+        QVERIFY(c->popup()->isVisible());
+        QCOMPARE(c->completionCount(), 1);
+        QCOMPARE(p->domande(), 0);
+        QTest::keyClick(c->popup(), Qt::Key_Down);
+        QTest::keyClick(c->popup(), Qt::Key_Return);
+        QCOMPARE(e->text(), QStringLiteral("Europe/Rome"));
+        QCOMPARE(p->imp.testo("zona"), QStringLiteral("Europe/Rome"));
+        QCOMPARE(p->domande(), 1);
+        QVERIFY2(p->utente.testi().constLast().contains(
+                     QStringLiteral("Rome, at 41°\u00A054′\u00A0N, 12°\u00A029′\u00A0E")),
+                 qPrintable(p->utente.testi().constLast()));
+        QCOMPARE(coordinate(), QStringLiteral("41 54 0 12 29 0 N E"));
+        QCOMPARE(gmt->currentText(), QStringLiteral("+01.00"));
+        QVERIFY(!gmt->isEnabled());
+        // The same zone confirmed again asks nothing.
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(p->domande(), 1);
+
+        // A whole name typed, the list dismissed, Enter: No keeps the place.
+        p->utente.risposte << false;
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("Europe/Paris"));
+        QTest::keyClick(c->popup(), Qt::Key_Escape);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(p->domande(), 2);
+        QCOMPARE(coordinate(), QStringLiteral("41 54 0 12 29 0 N E"));
+
+        // Cleared: GMT can be chosen again, and nothing is asked.
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(gmt->isEnabled());
+        QCOMPARE(gmt->currentText(), QStringLiteral("+01.00"));
+        QCOMPARE(p->domande(), 2);
+
+        // Opened from a file: GMT greyed out, its row as the file has it,
+        // and confirming the zone as it stands asks nothing.
+        QTemporaryDir cartella;
+        const QString nrd = cartella.filePath(QStringLiteral("roma.nrd"));
+        Impostazioni file;
+        caricaavvio(file);
+        QVERIFY(file.impostatesto("zona", QStringLiteral("Europe/Rome")));
+        QVERIFY(file.impostariga("gmt", 8));  // +05.30, as another program might leave it
+        QVERIFY(scrivifile(file, nrd).riuscito());
+        p->utente.risposte3 << Risposta::no;  // the edits above are not saved
+        p->utente.file << nrd;
+        p->azione("azapri")->trigger();
+        QCOMPARE(p->bus()->windowTitle(), nrd);
+        QCOMPARE(e->text(), QStringLiteral("Europe/Rome"));
+        QCOMPARE(gmt->currentText(), QStringLiteral("+05.30"));
+        QVERIFY(!gmt->isEnabled());
+        QCOMPARE(coordinate(), QStringLiteral("45 26 15 12 20 7 N E"));
+        QCOMPARE(p->domande(), 3);  // whether to save the edits above, and no other
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(p->domande(), 3);
     }
 
     // Which user edits mark the settings changed and enable Save.

@@ -119,6 +119,87 @@ private slots:
         }
     }
 
+    // A zone the user chooses puts GMT on the zone's standard offset (never
+    // its summer time) and greys it out.
+    void zonagmt_data()
+    {
+        QTest::addColumn<QString>("zona");
+        QTest::addColumn<QString>("gmt");
+        QTest::newRow("Europe/Rome") << "Europe/Rome" << "+01.00";
+        QTest::newRow("St Johns, half an hour, summer -02.30") << "America/St_Johns" << "-03.30";
+        QTest::newRow("Lord Howe, half-hour summer time") << "Australia/Lord_Howe" << "+10.30";
+        QTest::newRow("Kathmandu") << "Asia/Kathmandu" << "+05.45";
+        QTest::newRow("Chatham") << "Pacific/Chatham" << "+12.45";
+        QTest::newRow("Kiritimati") << "Pacific/Kiritimati" << "+14.00";
+        QTest::newRow("Yangon") << "Asia/Yangon" << "+06.30";
+        QTest::newRow("UTC") << "UTC" << "+00.00";
+    }
+    void zonagmt()
+    {
+        QFETCH(QString, zona);
+        QFETCH(QString, gmt);
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostariga("gmt", 29));  // -12.00: no zone's
+        QVERIFY(imp.abilitato("gmt"));
+        QSignalSpy abil(&imp, &Impostazioni::abilitazionecambiata);
+        QVERIFY(imp.impostatesto("zona", zona));
+        QCOMPARE(imp.testoriga("gmt"), gmt);
+        QVERIFY(!imp.abilitato("gmt"));
+        QCOMPARE(abil.size(), 1);
+        QCOMPARE(abil.first().first().toInt(), Impostazioni::id("gmt"));
+    }
+
+    // Clearing the zone, or a name the database does not know, leaves GMT
+    // on its row and lets the user choose it again; an offset no row has
+    // keeps the row, still greyed out.
+    void zonatolta()
+    {
+        Impostazioni imp;
+        caricaavvio(imp);
+        QVERIFY(imp.impostatesto("zona", QStringLiteral("Asia/Kolkata")));
+        QCOMPARE(imp.testoriga("gmt"), QStringLiteral("+05.30"));
+        QVERIFY(imp.impostatesto("zona", QString()));
+        QVERIFY(imp.abilitato("gmt"));
+        QCOMPARE(imp.testoriga("gmt"), QStringLiteral("+05.30"));
+
+        QVERIFY(imp.impostatesto("zona", QStringLiteral("Asia/Kolkata")));
+        QVERIFY(imp.impostatesto("zona", QStringLiteral("Asia/Kolkat")));
+        QVERIFY(imp.abilitato("gmt"));
+        QVERIFY(imp.impostatesto("zona", QStringLiteral("europe/rome")));  // names are exact
+        QVERIFY(imp.abilitato("gmt"));
+        QCOMPARE(imp.testoriga("gmt"), QStringLiteral("+05.30"));
+
+        QVERIFY(imp.impostatesto("zona", QStringLiteral("UTC-04:30")));
+        QVERIFY(!imp.abilitato("gmt"));
+        QCOMPARE(imp.testoriga("gmt"), QStringLiteral("+05.30"));
+    }
+
+    // A load takes the file's GMT row as it stands, whatever its zone, in
+    // either order, and only then greys GMT out; the start values let it be
+    // chosen again.
+    void zonacaricata()
+    {
+        for (const bool primalazona : {true, false}) {
+            Impostazioni imp;
+            caricaavvio(imp);
+            {
+                const Impostazioni::Caricamento caricamento(imp);
+                if (primalazona)
+                    QVERIFY(imp.impostatesto("zona", QStringLiteral("Europe/Rome")));
+                QVERIFY(imp.impostariga("gmt", 8));  // +05.30
+                if (!primalazona)
+                    QVERIFY(imp.impostatesto("zona", QStringLiteral("Europe/Rome")));
+                QVERIFY(imp.abilitato("gmt"));
+            }
+            QCOMPARE(imp.testoriga("gmt"), QStringLiteral("+05.30"));
+            QVERIFY(!imp.abilitato("gmt"));
+            caricaavvio(imp);
+            QVERIFY(imp.abilitato("gmt"));
+            QCOMPARE(imp.testoriga("gmt"), QStringLiteral("+01.00"));
+        }
+    }
+
     void avvio()
     {
         Impostazioni imp;
