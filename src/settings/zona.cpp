@@ -97,7 +97,9 @@ QStringList nomivicini(QStringView nome, const QStringList& noti, qsizetype quan
     };
     std::vector<Candidato> candidati;
     candidati.reserve(std::size_t(noti.size()));
-    const QStringView parte = ultimaparte(nome);
+    // Zone names are short: a longer text is cut before the edit distances,
+    // which would otherwise grow with its length times every name's.
+    const QStringView parte = ultimaparte(nome).left(64);
     for (const QString& n : noti)
         candidati.push_back({n.contains(nome, Qt::CaseInsensitive), distanza(parte, ultimaparte(n)), &n});
     const auto prima = [](const Candidato& a, const Candidato& b) {
