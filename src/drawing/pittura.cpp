@@ -25,7 +25,18 @@ int DispositivoMisura::metric(PaintDeviceMetric metrica) const
     }
 }
 
-namespace {
+QPainterPath contornoalone(QPointF base, const QString& testo, const QFont& font, const QPaintDevice* dispositivo)
+{
+    // The outline in the device's own resolution, as the text is drawn.
+    const QFont suldispositivo(font, dispositivo);
+    QPainterPath contorno;
+    contorno.addText(base, suldispositivo, testo);
+    QPainterPathStroker allargato;
+    allargato.setWidth(2 * spessorealone * QFontMetricsF(suldispositivo).height());
+    allargato.setJoinStyle(Qt::RoundJoin);
+    allargato.setCapStyle(Qt::RoundCap);
+    return allargato.createStroke(contorno);
+}
 
 QPen qpenna(const Penna& penna)
 {
@@ -43,19 +54,74 @@ QPen qpenna(const Penna& penna)
                : QPen(penna.colore, penna.larghezza, motivo, Qt::FlatCap);
 }
 
-}  // namespace
+Pittura::Pittura(QPainter& pittore) : pittore_(pittore)
+{
+    const QPaintEngine* motore = pittore.paintEngine();
+    if (motore && motore->type() == QPaintEngine::Pdf && pittore.device()) {
+        const double dpi = pittore.device()->logicalDpiX();
+        unita_ = unitagriglia(dpi);
+        tolleranza_ = semplificazione * dpi / 25.4;
+        originale_ = pittore.worldTransform();
+    }
+}
 
-void Pittura::riempi(const QRectF& area, const QColor& colore) { pittore_.fillRect(area, colore); }
+Pittura::~Pittura() { fuorigriglia(); }
+
+void Pittura::ingriglia()
+{
+    if (unita_ == 0 || ingriglia_) return;
+    pittore_.setWorldTransform(QTransform::fromScale(1.0 / unita_, 1.0 / unita_) * originale_);
+    ingriglia_ = true;
+}
+
+void Pittura::fuorigriglia()
+{
+    if (!ingriglia_) return;
+    pittore_.setWorldTransform(originale_);
+    ingriglia_ = false;
+}
+
+QPointF Pittura::sullagriglia(QPointF p) const { return {std::round(p.x() * unita_), std::round(p.y() * unita_)}; }
+
+void Pittura::riempi(const QRectF& area, const QColor& colore)
+{
+    fuorigriglia();
+    pittore_.fillRect(area, colore);
+}
 
 void Pittura::segmento(QPointF da, QPointF a, const Penna& penna)
 {
-    pittore_.setPen(qpenna(penna));
+    QPen p = qpenna(penna);
+    if (unita_ > 0) {
+        ingriglia();
+        p.setWidthF(p.widthF() * unita_);
+        pittore_.setPen(p);
+        pittore_.drawLine(sullagriglia(da), sullagriglia(a));
+        return;
+    }
+    pittore_.setPen(p);
     pittore_.drawLine(da, a);
 }
 
 void Pittura::tratto(const QPolygonF& punti, const Penna& penna)
 {
-    const QPen p = qpenna(penna);
+    QPen p = qpenna(penna);
+    if (unita_ > 0) {
+        ingriglia();
+        QPolygonF griglia = semplificatratto(punti, tolleranza_);
+        // Points that fall on the same unit make no segment: one stays.
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < griglia.size(); ++i) {
+            const QPointF q = sullagriglia(griglia[i]);
+            if (n == 0 || q != griglia[n - 1] || i + 1 == griglia.size()) griglia[n++] = q;
+        }
+        griglia.resize(n);
+        p.setWidthF(p.widthF() * unita_);
+        pittore_.setPen(p);
+        pittore_.setBrush(Qt::NoBrush);
+        pittore_.drawPolyline(griglia);
+        return;
+    }
     // On an image a wide run is filled as its outline: Qt's stroker weighs
     // every join of every point (two arc tangents a side), which made most of
     // a 300 dpi page's time; the outline is the same shape.
@@ -76,17 +142,26 @@ void Pittura::arco(QPointF centro, const Arco& arco, const Penna& penna)
 {
     // Cubic pieces of at most 22.5 degrees, each with the control points of
     // its own angle: on the circle within 1e-6 of the radius, ends exact.
+    // On the grid each control point moves by at most the rounding, and so
+    // does every point of the curve between them.
     const CubicheArco cubiche = cubichearco(centro, arco);
-    QPainterPath percorso(cubiche.inizio);
+    const auto punto = [this](QPointF p) { return unita_ > 0 ? sullagriglia(p) : p; };
+    QPainterPath percorso(punto(cubiche.inizio));
     for (const PezzoCubico& p : cubiche.pezzi)
-        percorso.cubicTo(p.controllo1, p.controllo2, p.fine);
-    pittore_.setPen(qpenna(penna));
+        percorso.cubicTo(punto(p.controllo1), punto(p.controllo2), punto(p.fine));
+    QPen p = qpenna(penna);
+    if (unita_ > 0) {
+        ingriglia();
+        p.setWidthF(p.widthF() * unita_);
+    }
+    pittore_.setPen(p);
     pittore_.setBrush(Qt::NoBrush);
     pittore_.drawPath(percorso);
 }
 
 void Pittura::stiletesti(const QFont& font, const QColor& colore)
 {
+    fuorigriglia();
     pittore_.setFont(font);
     pittore_.setPen(colore);
 }
@@ -94,19 +169,13 @@ void Pittura::stiletesti(const QFont& font, const QColor& colore)
 void Pittura::alone(QPointF base, const QString& testo, const QFont& font)
 {
     if (testo.isEmpty()) return;
-    // The outline in the device's own resolution, as the text is drawn.
-    const QFont suldispositivo(font, pittore_.device());
-    QPainterPath contorno;
-    contorno.addText(base, suldispositivo, testo);
-    QPainterPathStroker allargato;
-    allargato.setWidth(2 * spessorealone * QFontMetricsF(suldispositivo).height());
-    allargato.setJoinStyle(Qt::RoundJoin);
-    allargato.setCapStyle(Qt::RoundCap);
-    pittore_.fillPath(allargato.createStroke(contorno), Qt::white);
+    fuorigriglia();
+    pittore_.fillPath(contornoalone(base, testo, font, pittore_.device()), Qt::white);
 }
 
 void Pittura::scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore)
 {
+    fuorigriglia();
     pittore_.setFont(font);
     pittore_.setPen(colore);
     pittore_.drawText(base, testo);

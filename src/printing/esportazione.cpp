@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "files/filedati.h"
 #include "files/righe.h"
@@ -14,6 +13,7 @@
 #include "printing/dxf.h"
 #include "printing/png.h"
 #include "printing/stampabussola.h"
+#include "printing/svg.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 
@@ -99,15 +99,12 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
                                                QMarginsF(0, 0, 0, 0)),
                                    valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passata));
     case Formato::svg: {
-        // The view box counts device pixels; width and height come out in
-        // millimetres from the size and the resolution, hence true scale.
-        QSvgGenerator svg;
-        svg.setOutputDevice(&uscita);
-        svg.setResolution(valori.risoluzione);
-        svg.setSize(valori.pixel);
-        svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
-        svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return disegnata(stampasudispositivo(svg, passata));
+        // Written as it is drawn, straight into the file.
+        ScritturaSvg svg(uscita, valori.pixel, valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName());
+        const auto r = stampabussola(svg, imp, luogo, paginapassata(passata), passata.data, utente, passata.avanzamento);
+        if (const Esito esito = disegnata(r); !esito)
+            return esito;
+        return svg.concludi() ? Esito{} : fallita();
     }
     case Formato::png: {
         QImage immagine(valori.pixel, QImage::Format_RGB32);
