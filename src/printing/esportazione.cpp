@@ -133,9 +133,9 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
         if (const Esito esito = disegnata(r); !esito)
             return esito;
         const Vettori v = raccolta.vettori(r.valore.centro);
-        const QByteArray dati =
-            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
-        return uscita.write(dati) == dati.size() ? Esito{} : fallita();
+        const bool scritto =
+            formato == Formato::dxf ? scrividxf(v, uscita) : scrivitabella(v, luogo.latitudine >= 0, uscita);
+        return scritto ? Esito{} : fallita();
     }
     }
     return fallita();

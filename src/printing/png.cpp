@@ -101,13 +101,16 @@ void comprimibanda(const QImage& immagine, bool alfa, int da, int a, bool ultima
     // than one per cent of size.
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     std::size_t scritti = 0;
-    // Room grows as needed; a compressed page is a small part of its pixels.
+    // Room grows as needed, doubling from a little: a compressed page is a
+    // small part of its pixels, and room given ahead to all eight bands at
+    // once would weigh on the export's peak of memory.
     const auto comprimi = [&](const std::uint8_t* dati, std::size_t quanti, int modo) {
         z.next_in = const_cast<std::uint8_t*>(dati);
         z.avail_in = uInt(quanti);
         int esito = Z_OK;
         do {
-            if (banda.compressi.size() - scritti < 65536) banda.compressi.resize(banda.compressi.size() + (1 << 20));
+            if (banda.compressi.size() - scritti < 16384)
+                banda.compressi.resize(std::max<std::size_t>(2 * banda.compressi.size(), 1 << 16));
             z.next_out = banda.compressi.data() + scritti;
             z.avail_out = uInt(banda.compressi.size() - scritti);
             const uInt prima = z.avail_out;
