@@ -83,14 +83,37 @@ void Pittura::fuorigriglia()
 
 QPointF Pittura::sullagriglia(QPointF p) const { return {std::round(p.x() * unita_), std::round(p.y() * unita_)}; }
 
+void Pittura::impostafascia(double da, double a)
+{
+    fascia_ = true;
+    dafascia_ = da;
+    afascia_ = a;
+}
+
+bool Pittura::infascia(double alto, double basso, double margine) const
+{
+    return !fascia_ || (basso + margine >= dafascia_ && alto - margine <= afascia_);
+}
+
+namespace {
+
+// How far the ink of a line drawn with `penna` may reach beyond its points:
+// a mitred join (at most the width, see contornotratto) and a pixel of
+// smoothing either side.
+double portata(const Penna& penna) { return penna.larghezza + 2; }
+
+}  // namespace
+
 void Pittura::riempi(const QRectF& area, const QColor& colore)
 {
+    if (!infascia(area.top(), area.bottom(), 1)) return;
     fuorigriglia();
     pittore_.fillRect(area, colore);
 }
 
 void Pittura::segmento(QPointF da, QPointF a, const Penna& penna)
 {
+    if (!infascia(std::min(da.y(), a.y()), std::max(da.y(), a.y()), portata(penna))) return;
     QPen p = qpenna(penna);
     if (unita_ > 0) {
         ingriglia();
@@ -104,6 +127,32 @@ void Pittura::segmento(QPointF da, QPointF a, const Penna& penna)
 }
 
 void Pittura::tratto(const QPolygonF& punti, const Penna& penna)
+{
+    if (!fascia_ || punti.size() < 2) {
+        disegnatratto(punti, penna);
+        return;
+    }
+    // The pieces of consecutive segments that come near the band. Where a
+    // piece ends, the next segment lies wholly away from it, and so do the
+    // end and its cap.
+    const double margine = portata(penna);
+    qsizetype inizio = -1;
+    for (qsizetype i = 1; i <= punti.size(); ++i) {
+        const bool vicino = i < punti.size()
+                            && infascia(std::min(punti[i - 1].y(), punti[i].y()), std::max(punti[i - 1].y(), punti[i].y()),
+                                        margine);
+        if (vicino && inizio < 0) inizio = i - 1;
+        if (!vicino && inizio >= 0) {
+            if (inizio == 0 && i == punti.size())
+                disegnatratto(punti, penna);
+            else
+                disegnatratto(punti.mid(inizio, i - inizio), penna);
+            inizio = -1;
+        }
+    }
+}
+
+void Pittura::disegnatratto(const QPolygonF& punti, const Penna& penna)
 {
     QPen p = qpenna(penna);
     if (unita_ > 0) {
@@ -144,11 +193,24 @@ void Pittura::arco(QPointF centro, const Arco& arco, const Penna& penna)
     // its own angle: on the circle within 1e-6 of the radius, ends exact.
     // On the grid each control point moves by at most the rounding, and so
     // does every point of the curve between them.
+    // In a band only the pieces near it are drawn, each whole (a piece lies
+    // within the hull of its control points).
     const CubicheArco cubiche = cubichearco(centro, arco);
     const auto punto = [this](QPointF p) { return unita_ > 0 ? sullagriglia(p) : p; };
-    QPainterPath percorso(punto(cubiche.inizio));
-    for (const PezzoCubico& p : cubiche.pezzi)
-        percorso.cubicTo(punto(p.controllo1), punto(p.controllo2), punto(p.fine));
+    const double margine = portata(penna);
+    QPainterPath percorso;
+    QPointF inizio = cubiche.inizio;
+    bool aperto = false;
+    for (const PezzoCubico& p : cubiche.pezzi) {
+        const auto [alto, basso] = std::minmax({inizio.y(), p.controllo1.y(), p.controllo2.y(), p.fine.y()});
+        if (infascia(alto, basso, margine)) {
+            if (!aperto) percorso.moveTo(punto(inizio));
+            percorso.cubicTo(punto(p.controllo1), punto(p.controllo2), punto(p.fine));
+        }
+        aperto = infascia(alto, basso, margine);
+        inizio = p.fine;
+    }
+    if (percorso.isEmpty()) return;
     QPen p = qpenna(penna);
     if (unita_ > 0) {
         ingriglia();
@@ -166,15 +228,35 @@ void Pittura::stiletesti(const QFont& font, const QColor& colore)
     pittore_.setPen(colore);
 }
 
+namespace {
+
+// Rows a text written from `base` may reach, halo included.
+std::pair<double, double> righetesto(QPointF base, const QFont& font, const QPaintDevice* dispositivo)
+{
+    const QFontMetricsF m(font, dispositivo);
+    const double alone = 2 * spessorealone * m.height() + 2;
+    return {base.y() - m.ascent() - alone, base.y() + m.descent() + alone};
+}
+
+}  // namespace
+
 void Pittura::alone(QPointF base, const QString& testo, const QFont& font)
 {
     if (testo.isEmpty()) return;
+    if (fascia_) {
+        const auto [alto, basso] = righetesto(base, font, pittore_.device());
+        if (!infascia(alto, basso, 0)) return;
+    }
     fuorigriglia();
     pittore_.fillPath(contornoalone(base, testo, font, pittore_.device()), Qt::white);
 }
 
 void Pittura::scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore)
 {
+    if (fascia_) {
+        const auto [alto, basso] = righetesto(base, font, pittore_.device());
+        if (!infascia(alto, basso, 0)) return;
+    }
     fuorigriglia();
     pittore_.setFont(font);
     pittore_.setPen(colore);

@@ -53,6 +53,13 @@ public:
     Pittura(const Pittura&) = delete;
     Pittura& operator=(const Pittura&) = delete;
 
+    // Only what reaches the device's rows `da` to `a` is drawn, the rest left
+    // out before it costs the painter anything: a page painted band by band
+    // (see PaginaRegistrata). A run keeps the pieces that come near the band,
+    // an arc its cubic pieces, each whole; within the band they come out as
+    // on the whole page.
+    void impostafascia(double da, double a);
+
     void strato(Strato, int) override {}
     void riempi(const QRectF& area, const QColor& colore) override;
     void segmento(QPointF da, QPointF a, const Penna& penna) override;
@@ -71,12 +78,18 @@ private:
     void fuorigriglia();
     // A device point in whole grid units.
     QPointF sullagriglia(QPointF p) const;
+    // Whether ink between rows `alto` and `basso`, spread `margine` further
+    // either way, reaches the band (always, without one).
+    bool infascia(double alto, double basso, double margine) const;
+    void disegnatratto(const QPolygonF& punti, const Penna& penna);
 
     QPainter& pittore_;
     int unita_ = 0;           // grid units per device pixel; 0: no grid
     double tolleranza_ = 0;   // of the simplified runs, device pixels
     bool ingriglia_ = false;
     QTransform originale_;    // the painter's transform outside the grid
+    bool fascia_ = false;
+    double dafascia_ = 0, afascia_ = 0;
 };
 
 }  // namespace tavo

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "drawing/pittura.h"
+#include "drawing/registrata.h"
 #include "files/filedati.h"
 #include "files/righe.h"
 #include "printing/carta.h"
@@ -107,22 +109,25 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
         return svg.concludi() ? Esito{} : fallita();
     }
     case Formato::png: {
-        QImage immagine(valori.pixel, QImage::Format_RGB32);
-        if (immagine.isNull())
+        // The pass is recorded, then painted band by band on every core
+        // while the file is written: the page is never held whole. The
+        // resolution goes into the bands, so that fonts in points come out
+        // at true size, and into the file's metadata.
+        const DispositivoMisura misura(valori.risoluzione, valori.pixel);
+        PaginaRegistrata pagina(misura);
+        const auto r = stampabussola(pagina, imp, luogo, paginapassata(passata), passata.data, utente, passata.avanzamento);
+        if (const Esito esito = disegnata(r); !esito)
+            return esito;
+        const auto dipingi = [&pagina](QImage& banda, int da) { dipingibanda(pagina, banda, da, true); };
+        switch (scrivipngabande(valori.pixel, qRound(valori.risoluzione / 0.0254), marginebanda, dipingi, uscita)) {
+        case EsitoPng::scritto: return {};
+        case EsitoPng::memoria:
             return proprio(Esito::errore, testi::memoriainsufficiente,
                            {opzioni.percorso, QString::number(valori.pixel.width()),
                             QString::number(valori.pixel.height())});
-        // The resolution goes into the image, so fonts in points come out at
-        // true size and the file's metadata carries it.
-        const int puntimetro = qRound(valori.risoluzione / 0.0254);
-        immagine.setDotsPerMeterX(puntimetro);
-        immagine.setDotsPerMeterY(puntimetro);
-        immagine.fill(Qt::white);  // the blank sheet outside the margins
-        passata.smussato = true;
-        const Esito esito = disegnata(stampasudispositivo(immagine, passata));
-        if (esito && !scrivipng(immagine, uscita))
-            return fallita();
-        return esito;
+        case EsitoPng::guasto: break;
+        }
+        return fallita();
     }
     case Formato::dxf:
     case Formato::csv: {
