@@ -18,11 +18,16 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "drawing/lavori.h"
 #include "drawing/passata.h"
+#include "drawing/pittura.h"
+#include "drawing/registrata.h"
 #include "files/filedati.h"
 #include "printing/carta.h"
 #include "printing/esportazione.h"
@@ -50,6 +55,10 @@ std::vector<tavo::Istante> istanti()
 }
 
 double nssingolo = 0;  // ns of one calcolaazimut, measured first
+
+// The figures of the summary at the end, by name: each benchmark leaves its
+// last measurement here (ns of one run, evaluations, megabytes).
+std::map<std::string, double> risultati;
 double nsjs()
 {
     return qEnvironmentVariableIsSet("TAVO_NS_JS") ? qEnvironmentVariable("TAVO_NS_JS").toDouble() : 0;
@@ -77,6 +86,7 @@ void BM_calcolaazimut(benchmark::State& stato)
     });
     stato.counters["ns_per_evaluation"] = nssingolo;
     if (nsjs() > 0) stato.counters["x_js"] = nssingolo / nsjs();
+    risultati["calcolaazimut"] = nssingolo;
 }
 BENCHMARK(BM_calcolaazimut)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -91,6 +101,7 @@ void BM_lotto(benchmark::State& stato)
     });
     stato.counters["ns_per_point"] = ns;
     if (nsjs() > 0) stato.counters["x_js"] = ns / nsjs();
+    risultati["lotto"] = ns;
 }
 BENCHMARK(BM_lotto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -160,8 +171,10 @@ struct Schermo {
 };
 
 // Evaluations of one pass, and its floor in ns.
-void contatori(benchmark::State& stato, unsigned long long valutazioni, double ns)
+void contatori(benchmark::State& stato, unsigned long long valutazioni, double ns, const std::string& nome)
 {
+    risultati[nome] = ns;
+    risultati[nome + " evaluations"] = double(valutazioni);
     const double pavimento = double(valutazioni) * nssingolo;
     stato.counters["evaluations"] = double(valutazioni);
     stato.counters["floor_ms"] = pavimento / 1e6;
@@ -184,7 +197,7 @@ void BM_passatanulla(benchmark::State& stato)
     });
     tavo::impostacalcolatori(0);
     stato.counters["threads"] = double(stato.range(1) ? stato.range(1) : tavo::calcolatori());
-    contatori(stato, valutazioni, ns);
+    contatori(stato, valutazioni, ns, "null " + std::to_string(stato.range(0)) + " " + std::to_string(stato.range(1)));
 }
 BENCHMARK(BM_passatanulla)
     ->ArgsProduct({{avvio, peggiore}, {1, 0}})
@@ -193,8 +206,10 @@ BENCHMARK(BM_passatanulla)
     ->UseRealTime()
     ->MinTime(2);
 
-// The drawing window's pass into its picture, with a check point that lets
-// nothing run (as a window with no pending events).
+// The drawing window's pass into its picture, as the window runs it (on
+// every core recorded, then painted in bands; on one, painted by the pass),
+// with a check point that lets nothing run (as a window with no pending
+// events). Args: dial, threads (0: every core).
 void BM_passataimmagine(benchmark::State& stato)
 {
     Schermo s(int(stato.range(0)));
@@ -203,53 +218,73 @@ void BM_passataimmagine(benchmark::State& stato)
         int n = 0;
         bool punto() override { return ++n < 0; }
     } punti;
+    tavo::impostacalcolatori(int(stato.range(1)));
     unsigned long long valutazioni = 0;
     const double ns = nsper(stato, 1, [&] {
         const auto prima = tavo::valutazionisole();
-        QPainter p(&immagine);
-        (void)tavo::disegnabussola(p, s.imp, s.luogo, s.pagina, inizio, &punti);
+        (void)tavo::disegnaimmagine(immagine, s.imp, s.luogo, s.pagina, inizio, &punti);
         valutazioni = tavo::valutazionisole() - prima;
     });
+    tavo::impostacalcolatori(0);
     stato.counters["check_points"] = punti.n / double(stato.iterations());
-    contatori(stato, valutazioni, ns);
+    contatori(stato, valutazioni, ns, "window " + std::to_string(stato.range(0)) + " " + std::to_string(stato.range(1)));
 }
 BENCHMARK(BM_passataimmagine)
-    ->Arg(avvio)
-    ->Arg(peggiore)
-    ->ArgName("dial")
+    ->ArgsProduct({{avvio, peggiore}, {1, 0}})
+    ->ArgNames({"dial", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);
 
-// The paper pass alone into the PNG export's image (A4 at 300 dpi, smoothed):
-// what the export draws before it encodes.
+// The paper pass of the PNG export (A4 at 300 dpi, smoothed) without the
+// encoding: recorded, then painted in the export's eight bands, each on an
+// image of its own with its margins. Args: dial, threads (0: every core).
 void BM_passatapng(benchmark::State& stato)
 {
     tavo::Impostazioni imp;
     caricacaso(imp, int(stato.range(0)));
     const tavo::ValoriPagina valori = tavo::leggipagina(QPageSize(QPageSize::A4), false, 300);
     const tavo::Luogo luogo = tavo::calcolavaloriluogo(imp);
-    QImage immagine(valori.pixel, QImage::Format_RGB32);
-    immagine.setDotsPerMeterX(qRound(300 / 0.0254));
-    immagine.setDotsPerMeterY(qRound(300 / 0.0254));
+    const tavo::DispositivoMisura misura(300, valori.pixel);
+    tavo::impostacalcolatori(int(stato.range(1)));
     unsigned long long valutazioni = 0;
     const double ns = nsper(stato, 1, [&] {
-        immagine.fill(Qt::white);
         const auto prima = tavo::valutazionisole();
-        QPainter p(&immagine);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        (void)tavo::disegnabussola(p, imp, luogo, tavo::paginacarta(valori), inizio);
+        tavo::PaginaRegistrata pagina(misura);
+        (void)tavo::disegnabussola(pagina, imp, luogo, tavo::paginacarta(valori), inizio);
         valutazioni = tavo::valutazionisole() - prima;
+        const int h = valori.pixel.height(), n = 8;
+        std::vector<std::function<void()>> compiti;
+        for (int b = 0; b < n; ++b)
+            compiti.emplace_back([&, b] {
+                const int da = std::max(0, h * b / n - tavo::marginebanda);
+                const int a = std::min(h, h * (b + 1) / n + tavo::marginebanda);
+                QImage banda(valori.pixel.width(), a - da, QImage::Format_RGB32);
+                banda.setDotsPerMeterX(qRound(300 / 0.0254));
+                banda.setDotsPerMeterY(qRound(300 / 0.0254));
+                banda.fill(Qt::white);
+                tavo::dipingibanda(pagina, banda, da, true);
+            });
+        tavo::Lavori lavori(std::move(compiti));
+        lavori.attendi(n - 1);
+        for (int b = 0; b < n; ++b) lavori.attendi(std::size_t(b));
     });
-    contatori(stato, valutazioni, ns);
+    tavo::impostacalcolatori(0);
+    contatori(stato, valutazioni, ns, "paper png " + std::to_string(stato.range(1)));
 }
-BENCHMARK(BM_passatapng)->Arg(peggiore)->ArgName("dial")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_passatapng)
+    ->Args({peggiore, 1})
+    ->Args({peggiore, 0})
+    ->ArgNames({"dial", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 // Exports at 300 dpi on A4, as the command line runs them. Args: dial,
-// format (0 PDF, 1 SVG, 2 PNG), threads.
+// format (0 PDF, 1 SVG, 2 PNG, 3 DXF, 4 CSV), threads (0: every core).
+const char* estensioni[] = {"pdf", "svg", "png", "dxf", "csv"};
 void BM_esporta(benchmark::State& stato)
 {
-    static const char* estensioni[] = {"pdf", "svg", "png"};
     QTemporaryDir cartella;
     tavo::OpzioniEsportazione o;
     o.percorso = cartella.filePath(QStringLiteral("dial.") + QLatin1String(estensioni[stato.range(1)]));
@@ -269,7 +304,10 @@ void BM_esporta(benchmark::State& stato)
     if (esito != 0) stato.SkipWithError("the export failed");
     stato.counters["threads"] = double(stato.range(2) ? stato.range(2) : tavo::calcolatori());
     stato.counters["MB"] = double(QFileInfo(o.percorso).size()) / 1e6;
-    contatori(stato, valutazioni, ns);
+    const std::string nome = std::string("export ") + estensioni[stato.range(1)] + " " + std::to_string(stato.range(0))
+                             + " " + std::to_string(stato.range(2));
+    risultati[nome + " MB"] = double(QFileInfo(o.percorso).size()) / 1e6;
+    contatori(stato, valutazioni, ns, nome);
 }
 BENCHMARK(BM_esporta)
     ->Args({avvio, 0, 0})
@@ -278,6 +316,8 @@ BENCHMARK(BM_esporta)
     ->Args({peggiore, 0, 0})
     ->Args({peggiore, 1, 0})
     ->Args({peggiore, 2, 0})
+    ->Args({peggiore, 3, 0})
+    ->Args({peggiore, 4, 0})
     ->Args({peggiore, 2, 1})
     ->ArgNames({"dial", "format", "threads"})
     ->Unit(benchmark::kMillisecond)
@@ -314,6 +354,7 @@ void BM_png(benchmark::State& stato)
     tavo::impostacalcolatori(0);
     stato.counters["MB"] = double(byte) / 1e6;
     stato.counters["ms"] = ns / 1e6;
+    risultati["png writer " + std::to_string(stato.range(0)) + " " + std::to_string(stato.range(1))] = ns;
 }
 BENCHMARK(BM_png)
     ->Args({2, 1})
@@ -323,6 +364,61 @@ BENCHMARK(BM_png)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);
+
+// The figures the README's table quotes, from the measurements above: each
+// with its ratio, all within this run. A figure whose benchmarks were left
+// out (--benchmark_filter) is left out.
+void sintesi()
+{
+    const auto c = [](const std::string& k) { return risultati.count(k) > 0; };
+    const auto v = [](const std::string& k) { return risultati.at(k); };
+    const double js = nsjs();
+    const auto xjs = [&](const std::string& k) {
+        return js > 0 && c(k + " evaluations") ? v(k) / (v(k + " evaluations") * js) : 0.0;
+    };
+    std::printf("\nSummary of this run (ratios within it; %d cores):\n", tavo::calcolatori());
+    if (js > 0) std::printf("  suncalc: %.1f ns per evaluation\n", js);
+    if (c("calcolaazimut"))
+        std::printf("  one calcolaazimut: %.0f ns, %.2f x suncalc\n", v("calcolaazimut"), js > 0 ? v("calcolaazimut") / js : 0);
+    if (c("lotto")) std::printf("  one point of a batch: %.1f ns, %.2f x suncalc\n", v("lotto"), js > 0 ? v("lotto") / js : 0);
+    if (c("null 0 1 evaluations") && c("null 1 1 evaluations"))
+        std::printf("  sun evaluations of a pass, start values / worst case: %.0f / %.0f\n", v("null 0 1 evaluations"),
+                    v("null 1 1 evaluations"));
+    if (c("null 1 1") && c("null 1 0") && c("calcolaazimut"))
+        std::printf("  worst-case pass on a null painter: 1 thread %.1f ms (%.2f x floor), every core %.1f ms (%.2f x 1 thread)\n",
+                    v("null 1 1") / 1e6, v("null 1 1") / (v("null 1 1 evaluations") * v("calcolaazimut")),
+                    v("null 1 0") / 1e6, v("null 1 0") / v("null 1 1"));
+    if (c("window 1 1") && c("window 1 0") && c("null 1 0"))
+        std::printf("  worst-case window pass (1240 x 1754): 1 thread %.1f ms, every core %.1f ms (%.2f x 1 thread, "
+                    "%.2f x the null pass on every core)\n",
+                    v("window 1 1") / 1e6, v("window 1 0") / 1e6, v("window 1 0") / v("window 1 1"),
+                    v("window 1 0") / v("null 1 0"));
+    if (c("paper png 1") && c("paper png 0"))
+        std::printf("  worst-case PNG drawing (A4, 300 dpi, no encoding): 1 thread %.0f ms, every core %.0f ms (%.2f x 1 thread)\n",
+                    v("paper png 1") / 1e6, v("paper png 0") / 1e6, v("paper png 0") / v("paper png 1"));
+    std::string esportazioni, misure;
+    for (const char* e : estensioni) {
+        const std::string k = std::string("export ") + e + " 1 0";
+        if (!c(k)) continue;
+        char riga[160];
+        std::snprintf(riga, sizeof riga, "%s %s %.0f ms (%.2f x)", esportazioni.empty() ? "" : ",", e, v(k) / 1e6, xjs(k));
+        esportazioni += riga;
+        std::snprintf(riga, sizeof riga, "%s %s %.2f", misure.empty() ? "" : ",", e, v(k + " MB"));
+        misure += riga;
+    }
+    if (!esportazioni.empty()) {
+        std::printf("  worst-case exports, every core (x suncalc per evaluation):%s\n", esportazioni.c_str());
+        std::printf("  worst-case sizes (MB):%s\n", misure.c_str());
+    }
+    if (c("export png 1 0") && c("export png 1 1"))
+        std::printf("  worst-case PNG export, every core / 1 thread: %.0f / %.0f ms, %.2f x faster (%.2f x suncalc "
+                    "per evaluation on every core)\n",
+                    v("export png 1 0") / 1e6, v("export png 1 1") / 1e6, v("export png 1 1") / v("export png 1 0"),
+                    xjs("export png 1 0"));
+    if (c("png writer 2 1") && c("png writer 2 0") && c("png writer 3 0"))
+        std::printf("  PNG writer alone, 1 thread / every core / Qt's: %.0f / %.0f / %.0f ms\n", v("png writer 2 1") / 1e6,
+                    v("png writer 2 0") / 1e6, v("png writer 3 0") / 1e6);
+}
 
 }  // namespace
 
@@ -335,5 +431,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    sintesi();
     return 0;
 }

@@ -170,6 +170,60 @@ QPolygonF contornotratto(const QPolygonF& linea, double mezza)
     return c;
 }
 
+QPolygonF semplificatratto(const QPolygonF& linea, double tolleranza)
+{
+    const qsizetype n = linea.size();
+    if (n < 3 || !(tolleranza > 0)) return linea;
+    const double t2 = tolleranza * tolleranza;
+    // Squared distance of p from the segment a-b.
+    const auto distanza2 = [](QPointF p, QPointF a, QPointF b) {
+        const QPointF ab = b - a, ap = p - a;
+        const double l2 = QPointF::dotProduct(ab, ab);
+        double u = l2 > 0 ? QPointF::dotProduct(ap, ab) / l2 : 0;
+        u = std::clamp(u, 0.0, 1.0);
+        const QPointF d = ap - u * ab;
+        return QPointF::dotProduct(d, d);
+    };
+    std::vector<char> tenuti(std::size_t(n), 0);
+    tenuti.front() = tenuti.back() = 1;
+    // Pieces still to look at, as pairs of kept points; a stack, not
+    // recursion, for runs of any length.
+    std::vector<std::pair<qsizetype, qsizetype>> pila{{0, n - 1}};
+    while (!pila.empty()) {
+        const auto [da, a] = pila.back();
+        pila.pop_back();
+        double peggiore = -1;
+        qsizetype dove = -1;
+        for (qsizetype i = da + 1; i < a; ++i) {
+            const double d = distanza2(linea[i], linea[da], linea[a]);
+            if (d > peggiore) {
+                peggiore = d;
+                dove = i;
+            }
+        }
+        if (dove < 0 || peggiore <= t2) continue;
+        tenuti[std::size_t(dove)] = 1;
+        pila.push_back({da, dove});
+        pila.push_back({dove, a});
+    }
+    QPolygonF r;
+    r.reserve(std::count(tenuti.begin(), tenuti.end(), 1));
+    for (qsizetype i = 0; i < n; ++i)
+        if (tenuti[std::size_t(i)]) r.append(linea[i]);
+    return r;
+}
+
+int unitagriglia(double dpi)
+{
+    if (!(dpi > 0)) return 1;
+    const double minime = 25.4 / dpi / passogriglia - 1e-9;
+    int migliore = 0;
+    for (long long due = 1; due <= 1 << 20; due *= 2)
+        for (long long k = due; k <= 1 << 20; k *= 5)
+            if (k >= minime && (migliore == 0 || k < migliore)) migliore = int(k);
+    return std::max(1, migliore);
+}
+
 Pennino::Pennino(Uscita& uscita, QPointF centro) : uscita_(uscita), centro_(centro) {}
 
 bool Pennino::ammesso(std::initializer_list<double> valori)

@@ -73,6 +73,27 @@ QPointF centroetichetta(QSizeF scatola, QPointF da, QPointF a);
 // fill by the winding rule; empty for a run of no length.
 QPolygonF contornotratto(const QPolygonF& linea, double mezza);
 
+// The run with only the points it needs to stay within `tolleranza` of
+// every point left out: each point dropped lies within that distance of the
+// segment that now joins the kept points on either side of it (the
+// Douglas-Peucker rule). The ends are always kept; a run of one or two points
+// comes back whole.
+QPolygonF semplificatratto(const QPolygonF& linea, double tolleranza);
+
+// Lines of a vector page (PDF, SVG) come out within this distance of the
+// computed ones, millimetres: a run is simplified within `semplificazione`,
+// and every point then goes on a grid whose step is at most `passogriglia`,
+// so that rounding moves it by at most 0.71 of that step.
+inline constexpr double semplificazione = 0.0075;  // mm
+inline constexpr double passogriglia = 0.0025;     // mm
+
+// Grid units per device pixel at `dpi` dots per inch for a step of at most
+// `passogriglia`: a whole number, so that whole pixels stay whole units, and
+// one of 2^a 5^b, so that a unit is a device pixel over a power of ten times
+// a whole number and its size is written exactly in decimals (a scale of
+// 0.025, not 0.0294117647...).
+int unitagriglia(double dpi);
+
 // The least height of a text's capitals on paper, millimetres: below it a
 // text is not legible, and a smaller font is printed at this height.
 inline constexpr double altezzaminimatesto = 1.5;

@@ -12,13 +12,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
 
 #include "drawing/passata.h"
+#include "drawing/registrata.h"
 #include "files/documento.h"
 #include "files/righe.h"
 #include "gui/disegno.h"
@@ -415,9 +415,8 @@ void FinestraPrincipale::comandodisegno()
     passata_ = true;
     aggiornacomandi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPainter pittore(&immagine);
-    Esito esito = disegnabussola(pittore, imp, luogo, pagina, oggi(), &eventi).esito;
-    pittore.end();
+    // Drawn, then painted in bands on every core.
+    Esito esito = disegnaimmagine(immagine, imp, luogo, pagina, oggi(), &eventi).esito;
     QApplication::restoreOverrideCursor();
     passata_ = false;
     aggiornacomandi();

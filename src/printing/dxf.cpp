@@ -1,6 +1,7 @@
 #include "printing/dxf.h"
 
 #include <QDate>
+#include <QIODevice>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -18,12 +19,31 @@ namespace {
 
 constexpr int quantistrati = int(Strato::barrascala) + 1;
 
-// dxflib's writer, into memory rather than a file of its own: the export
-// writes the bytes through the checked atomic writer. The base opens no file
-// (an empty name fails to open) and every value goes through these.
-class ScrittoreMemoria : public DL_WriterA {
+// Bytes gathered before they go to the device.
+constexpr std::size_t bloccoscrittura = 1 << 16;
+
+// dxflib's writer, into our device rather than a file of its own: the export
+// writes the bytes through the checked atomic writer, a block at a time. The
+// base opens no file (an empty name fails to open) and every value goes
+// through these.
+class ScrittoreDispositivo : public DL_WriterA {
 public:
-    ScrittoreMemoria() : DL_WriterA("", DL_Codes::AC1015) {}
+    explicit ScrittoreDispositivo(QIODevice& dispositivo) : DL_WriterA("", DL_Codes::AC1015), dispositivo_(dispositivo)
+    {
+        dati.reserve(bloccoscrittura + 1024);
+    }
+
+    // Sends the bytes on once there are enough of them (or always, at the
+    // end); false once any write fell short.
+    bool svuota(bool tutto = false) const
+    {
+        if (dati.size() >= bloccoscrittura || tutto) {
+            if (!guasto_ && !dati.empty())
+                guasto_ = dispositivo_.write(dati.data(), qint64(dati.size())) != qint64(dati.size());
+            dati.clear();
+        }
+        return !guasto_;
+    }
 
     // dxflib's writers are const: what they write is kept aside.
     mutable std::string dati;
@@ -58,7 +78,11 @@ private:
         dati += "\r\n";
         dati += valore;
         dati += "\r\n";
+        svuota();
     }
+
+    QIODevice& dispositivo_;
+    mutable bool guasto_ = false;
 };
 
 // ASCII, with every other character as \U+XXXX (and the ones beyond the
@@ -92,10 +116,10 @@ DL_Attributes attributi(const Appartenenza& a)
 
 QString nomestrato(Strato strato) { return testo(testi::primostrato + int(strato)); }
 
-QByteArray scrividxf(const Vettori& v)
+bool scrividxf(const Vettori& v, QIODevice& uscita)
 {
     DL_Dxf dxf;
-    ScrittoreMemoria dw;
+    ScrittoreDispositivo dw(uscita);
 
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
@@ -178,7 +202,7 @@ QByteArray scrividxf(const Vettori& v)
     dxf.writeObjects(dw);
     dxf.writeObjectsEnd(dw);
     dw.dxfEOF();
-    return QByteArray::fromStdString(dw.dati);
+    return dw.svuota(true);
 }
 
 namespace {
@@ -219,21 +243,28 @@ QByteArray fuso(int minuti)
 
 }  // namespace
 
-QByteArray scrivitabella(const Vettori& v, bool nord)
+bool scrivitabella(const Vettori& v, bool nord, QIODevice& uscita)
 {
-    // The rows go straight into the file's bytes: the worst-case dial has a
-    // quarter of a million of them, and a list of strings joined at the end
-    // held the table three times over.
+    // The rows go into the file a block at a time: the worst-case dial has a
+    // quarter of a million of them, and neither the table nor a list of its
+    // rows is ever held whole.
     QByteArray tabella = QStringList{campo(testo(testi::colonnaelemento)), campo(testo(testi::colonnaquale)),
                                      campo(testo(testi::colonnatratto)), campo(testo(testi::colonnadirezione)),
                                      campo(testo(testi::colonnaraggio)), campo(testo(testi::colonnafuso))}
                              .join(QLatin1Char(','))
                              .toUtf8()
                          + "\r\n";
+    bool scritta = true;
+    const auto scarica = [&](bool tutto) {
+        if (tabella.size() < qsizetype(bloccoscrittura) && !tutto) return;
+        scritta = scritta && uscita.write(tabella) == tabella.size();
+        tabella.resize(0);
+    };
     const auto riga = [&](const Appartenenza& a, const QByteArray& elemento, const QByteArray& quale, int tratto,
                           double dir, double raggio) {
         tabella += elemento + ',' + quale + ',' + QByteArray::number(tratto) + ',' + gradi(dir) + ','
                    + QByteArray::number(raggio, 'f', 3) + ',' + fuso(a.fuso) + "\r\n";
+        scarica(false);
     };
     // Runs of one element follow each other; the count starts again with the next.
     const auto numeratore = [](const Appartenenza& a, const Appartenenza*& ultimo, int& n) {
@@ -273,7 +304,8 @@ QByteArray scrivitabella(const Vettori& v, bool nord)
             riga(a, elemento, data, tratto, direzione(p, nord), a.raggio);
         }
     }
-    return tabella;
+    scarica(true);
+    return scritta;
 }
 
 }  // namespace tavo

@@ -3,9 +3,9 @@
 // exchange file for cutting and engraving machines, and the table of shadow
 // directions for laying a dial out by hand.
 
-#include <QByteArray>
-
 #include "printing/vettoriale.h"
+
+class QIODevice;
 
 namespace tavo {
 
@@ -13,8 +13,9 @@ namespace tavo {
 // layer per kind of element named in the current language: each run as a
 // polyline (a single segment as a line), each piece of circle as an arc,
 // texts at their places and heights. Characters beyond ASCII are written as
-// \U+XXXX.
-QByteArray scrividxf(const Vettori& vettori);
+// \U+XXXX. Written into `uscita` a block at a time; false when a write fell
+// short.
+bool scrividxf(const Vettori& vettori, QIODevice& uscita);
 
 // Layer name of a group, in the current language; the month labels' group is
 // the labels' layer, which takes every text of the dial.
@@ -30,6 +31,7 @@ QString nomestrato(Strato strato);
 // run's days or of the circle's day). A run of an hour line
 // gives every point; an arc of a date circle its two ends, in clockwise
 // order. `nord`: the North line points up the dial (down in the south).
-QByteArray scrivitabella(const Vettori& vettori, bool nord);
+// Written into `uscita` a block at a time; false when a write fell short.
+bool scrivitabella(const Vettori& vettori, bool nord, QIODevice& uscita);
 
 }  // namespace tavo

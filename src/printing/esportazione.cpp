@@ -6,14 +6,16 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
+#include "drawing/pittura.h"
+#include "drawing/registrata.h"
 #include "files/filedati.h"
 #include "files/righe.h"
 #include "printing/carta.h"
 #include "printing/dxf.h"
 #include "printing/png.h"
 #include "printing/stampabussola.h"
+#include "printing/svg.h"
 #include "resources/testi.h"
 #include "settings/controlli.h"
 
@@ -99,33 +101,33 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
                                                QMarginsF(0, 0, 0, 0)),
                                    valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName(), passata));
     case Formato::svg: {
-        // The view box counts device pixels; width and height come out in
-        // millimetres from the size and the resolution, hence true scale.
-        QSvgGenerator svg;
-        svg.setOutputDevice(&uscita);
-        svg.setResolution(valori.risoluzione);
-        svg.setSize(valori.pixel);
-        svg.setViewBox(QRect(QPoint(0, 0), valori.pixel));
-        svg.setTitle(QFileInfo(opzioni.percorso).completeBaseName());
-        return disegnata(stampasudispositivo(svg, passata));
+        // Written as it is drawn, straight into the file.
+        ScritturaSvg svg(uscita, valori.pixel, valori.risoluzione, QFileInfo(opzioni.percorso).completeBaseName());
+        const auto r = stampabussola(svg, imp, luogo, paginapassata(passata), passata.data, utente, passata.avanzamento);
+        if (const Esito esito = disegnata(r); !esito)
+            return esito;
+        return svg.concludi() ? Esito{} : fallita();
     }
     case Formato::png: {
-        QImage immagine(valori.pixel, QImage::Format_RGB32);
-        if (immagine.isNull())
+        // The pass is recorded, then painted band by band on every core
+        // while the file is written: the page is never held whole. The
+        // resolution goes into the bands, so that fonts in points come out
+        // at true size, and into the file's metadata.
+        const DispositivoMisura misura(valori.risoluzione, valori.pixel);
+        PaginaRegistrata pagina(misura);
+        const auto r = stampabussola(pagina, imp, luogo, paginapassata(passata), passata.data, utente, passata.avanzamento);
+        if (const Esito esito = disegnata(r); !esito)
+            return esito;
+        const auto dipingi = [&pagina](QImage& banda, int da) { dipingibanda(pagina, banda, da, true); };
+        switch (scrivipngabande(valori.pixel, qRound(valori.risoluzione / 0.0254), marginebanda, dipingi, uscita)) {
+        case EsitoPng::scritto: return {};
+        case EsitoPng::memoria:
             return proprio(Esito::errore, testi::memoriainsufficiente,
                            {opzioni.percorso, QString::number(valori.pixel.width()),
                             QString::number(valori.pixel.height())});
-        // The resolution goes into the image, so fonts in points come out at
-        // true size and the file's metadata carries it.
-        const int puntimetro = qRound(valori.risoluzione / 0.0254);
-        immagine.setDotsPerMeterX(puntimetro);
-        immagine.setDotsPerMeterY(puntimetro);
-        immagine.fill(Qt::white);  // the blank sheet outside the margins
-        passata.smussato = true;
-        const Esito esito = disegnata(stampasudispositivo(immagine, passata));
-        if (esito && !scrivipng(immagine, uscita))
-            return fallita();
-        return esito;
+        case EsitoPng::guasto: break;
+        }
+        return fallita();
     }
     case Formato::dxf:
     case Formato::csv: {
@@ -136,9 +138,9 @@ Esito rendi(Formato formato, const Impostazioni& imp, const Luogo& luogo, const 
         if (const Esito esito = disegnata(r); !esito)
             return esito;
         const Vettori v = raccolta.vettori(r.valore.centro);
-        const QByteArray dati =
-            formato == Formato::dxf ? scrividxf(v) : scrivitabella(v, luogo.latitudine >= 0);
-        return uscita.write(dati) == dati.size() ? Esito{} : fallita();
+        const bool scritto =
+            formato == Formato::dxf ? scrividxf(v, uscita) : scrivitabella(v, luogo.latitudine >= 0, uscita);
+        return scritto ? Esito{} : fallita();
     }
     }
     return fallita();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -101,13 +102,16 @@ void comprimibanda(const QImage& immagine, bool alfa, int da, int a, bool ultima
     // than one per cent of size.
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     std::size_t scritti = 0;
-    // Room grows as needed; a compressed page is a small part of its pixels.
+    // Room grows as needed, doubling from a little: a compressed page is a
+    // small part of its pixels, and room given ahead to all eight bands at
+    // once would weigh on the export's peak of memory.
     const auto comprimi = [&](const std::uint8_t* dati, std::size_t quanti, int modo) {
         z.next_in = const_cast<std::uint8_t*>(dati);
         z.avail_in = uInt(quanti);
         int esito = Z_OK;
         do {
-            if (banda.compressi.size() - scritti < 65536) banda.compressi.resize(banda.compressi.size() + (1 << 20));
+            if (banda.compressi.size() - scritti < 16384)
+                banda.compressi.resize(std::max<std::size_t>(2 * banda.compressi.size(), 1 << 16));
             z.next_out = banda.compressi.data() + scritti;
             z.avail_out = uInt(banda.compressi.size() - scritti);
             const uInt prima = z.avail_out;
@@ -151,33 +155,26 @@ bool scrivipezzo(QIODevice& uscita, const char tipo[4], const std::uint8_t* dati
 
 }  // namespace
 
-bool scrivipng(const QImage& immagine, QIODevice& uscita)
+namespace {
+
+// The stream around the bands, which `fatta(b)` hands over in order once
+// band b is done: signature, header, resolution, the bands as one zlib
+// stream, its checksum, the end.
+bool scrivifile(QIODevice& uscita, QSize pixel, bool alfa, int puntimetrox, int puntimetroy, std::size_t quante,
+                const std::function<Banda&(std::size_t)>& fatta)
 {
-    if (immagine.isNull()) return false;
-    const bool alfa = immagine.hasAlphaChannel();
-    const QImage::Format formato = alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    const QImage pagina = immagine.format() == formato ? immagine : immagine.convertToFormat(formato);
-    const int w = pagina.width(), h = pagina.height();
-
-    const int n = std::min(bande, h);
-    std::vector<Banda> fatte(static_cast<std::size_t>(n));
-    std::vector<std::function<void()>> compiti;
-    for (int b = 0; b < n; ++b)
-        compiti.emplace_back([&, b] { comprimibanda(pagina, alfa, h * b / n, h * (b + 1) / n, b == n - 1, fatte[std::size_t(b)]); });
-    Lavori lavori(std::move(compiti));
-
     static const char firma[] = "\x89PNG\r\n\x1a\n";
     if (!scrivi(uscita, firma, 8)) return false;
     std::uint8_t testa[13];
-    qToBigEndian(quint32(w), testa);
-    qToBigEndian(quint32(h), testa + 4);
+    qToBigEndian(quint32(pixel.width()), testa);
+    qToBigEndian(quint32(pixel.height()), testa + 4);
     testa[8] = 8;                 // bits per sample
     testa[9] = alfa ? 6 : 2;      // RGBA or RGB
     testa[10] = testa[11] = testa[12] = 0;  // deflate, filters by row, no interlace
     if (!scrivipezzo(uscita, "IHDR", testa, sizeof testa)) return false;
     std::uint8_t fisico[9];
-    qToBigEndian(quint32(std::max(0, immagine.dotsPerMeterX())), fisico);
-    qToBigEndian(quint32(std::max(0, immagine.dotsPerMeterY())), fisico + 4);
+    qToBigEndian(quint32(std::max(0, puntimetrox)), fisico);
+    qToBigEndian(quint32(std::max(0, puntimetroy)), fisico + 4);
     fisico[8] = 1;  // per metre
     if (!scrivipezzo(uscita, "pHYs", fisico, sizeof fisico)) return false;
 
@@ -185,9 +182,8 @@ bool scrivipng(const QImage& immagine, QIODevice& uscita)
     static const std::uint8_t zlib[2] = {0x78, 0x9C};
     if (!scrivipezzo(uscita, "IDAT", zlib, 2)) return false;
     uLong adler = 1;
-    for (std::size_t b = 0; b < fatte.size(); ++b) {
-        lavori.attendi(b);
-        Banda& banda = fatte[b];
+    for (std::size_t b = 0; b < quante; ++b) {
+        Banda& banda = fatta(b);
         if (!banda.riuscita) return false;
         adler = adler32_combine(adler, banda.adler, z_off_t(banda.lunghezza));
         if (!scrivipezzo(uscita, "IDAT", banda.compressi.data(), banda.compressi.size())) return false;
@@ -196,6 +192,66 @@ bool scrivipng(const QImage& immagine, QIODevice& uscita)
     std::uint8_t somma[4];
     qToBigEndian(quint32(adler), somma);
     return scrivipezzo(uscita, "IDAT", somma, 4) && scrivipezzo(uscita, "IEND", nullptr, 0);
+}
+
+}  // namespace
+
+bool scrivipng(const QImage& immagine, QIODevice& uscita)
+{
+    if (immagine.isNull()) return false;
+    const bool alfa = immagine.hasAlphaChannel();
+    const QImage::Format formato = alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage pagina = immagine.format() == formato ? immagine : immagine.convertToFormat(formato);
+    const int h = pagina.height();
+
+    const int n = std::min(bande, h);
+    std::vector<Banda> fatte(static_cast<std::size_t>(n));
+    std::vector<std::function<void()>> compiti;
+    for (int b = 0; b < n; ++b)
+        compiti.emplace_back([&, b] { comprimibanda(pagina, alfa, h * b / n, h * (b + 1) / n, b == n - 1, fatte[std::size_t(b)]); });
+    Lavori lavori(std::move(compiti));
+    return scrivifile(uscita, pagina.size(), alfa, immagine.dotsPerMeterX(), immagine.dotsPerMeterY(), fatte.size(),
+                      [&](std::size_t b) -> Banda& {
+                          lavori.attendi(b);
+                          return fatte[b];
+                      });
+}
+
+EsitoPng scrivipngabande(QSize pixel, int puntimetro, int margine,
+                         const std::function<void(QImage& banda, int da)>& dipingi, QIODevice& uscita)
+{
+    const int w = pixel.width(), h = pixel.height();
+    if (w <= 0 || h <= 0) return EsitoPng::guasto;
+    margine = std::max(1, margine);
+    std::atomic<bool> memoria{false};
+    const int n = std::min(bande, h);
+    std::vector<Banda> fatte(static_cast<std::size_t>(n));
+    std::vector<std::function<void()>> compiti;
+    for (int b = 0; b < n; ++b)
+        compiti.emplace_back([&, b] {
+            const int da = h * b / n, a = h * (b + 1) / n;
+            const int inizio = std::max(0, da - margine), fine = std::min(h, a + margine);
+            QImage banda(w, fine - inizio, QImage::Format_RGB32);
+            if (banda.isNull()) {  // the band is not done
+                memoria = true;
+                return;
+            }
+            banda.setDotsPerMeterX(puntimetro);
+            banda.setDotsPerMeterY(puntimetro);
+            banda.fill(Qt::white);
+            dipingi(banda, inizio);
+            comprimibanda(banda, false, da - inizio, a - inizio, b == n - 1, fatte[std::size_t(b)]);
+        });
+    Lavori lavori(std::move(compiti));
+    // Every band is drawn before the first is written: each thread takes
+    // the next band as soon as it is free, however uneven the bands, and
+    // a band drawn waits as its compressed bytes only.
+    lavori.attendi(fatte.size() - 1);
+    const bool scritto = scrivifile(uscita, pixel, false, puntimetro, puntimetro, fatte.size(), [&](std::size_t b) -> Banda& {
+        lavori.attendi(b);
+        return fatte[b];
+    });
+    return scritto ? EsitoPng::scritto : memoria ? EsitoPng::memoria : EsitoPng::guasto;
 }
 
 }  // namespace tavo

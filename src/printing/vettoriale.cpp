@@ -1,6 +1,7 @@
 #include "printing/vettoriale.h"
 
 #include <cmath>
+#include <utility>
 
 #include "drawing/pittura.h"
 
@@ -93,11 +94,12 @@ void RaccoltaVettori::scritta(QPointF base, const QString& testo, const QFont& f
 
 QFontMetricsF RaccoltaVettori::metrica(const QFont& font) const { return QFontMetricsF(font, misuratore_.get()); }
 
-Vettori RaccoltaVettori::vettori(QPointF centro) const
+Vettori RaccoltaVettori::vettori(QPointF centro)
 {
     const double k = 25.4 / dpi_;
     const auto mm = [&](QPointF p) { return QPointF((p.x() - centro.x()) * k, (centro.y() - p.y()) * k); };
-    Vettori v = registrati_;
+    Vettori v = std::exchange(registrati_, {});
+    continua_ = false;
     for (TrattoVettoriale& t : v.tratti)
         for (QPointF& p : t.punti) p = mm(p);
     for (ArcoVettoriale& a : v.archi) {

@@ -75,8 +75,10 @@ public:
     void scritta(QPointF base, const QString& testo, const QFont& font, const QColor& colore) override;
     QFontMetricsF metrica(const QFont& font) const override;
 
-    // What was drawn, in millimetres about the needle at device point `centro`.
-    Vettori vettori(QPointF centro) const;
+    // What was drawn, in millimetres about the needle at device point `centro`,
+    // handed over once: the output keeps nothing of it, so that a large
+    // drawing is never held twice.
+    Vettori vettori(QPointF centro);
 
 private:
     void traccia(const QPointF* punti, qsizetype quanti, const Penna& penna);

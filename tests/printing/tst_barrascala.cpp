@@ -189,14 +189,22 @@ private slots:
         const QString testo = leggitesto(o.percorso);
         const Svg s = leggisvg(testo);
         QVERIFY(s.mmperunita > 0);
-        // The last polyline of three points is the bar's.
+        // The last run of three points is the bar's: a path moved to its
+        // first point, then drawn to the others relative to each last one,
+        // in the units of its group's scale.
+        const auto scala = QRegularExpression(u"transform=\"scale\\(([\\d.]+)\\)\""_qs).match(testo);
+        QVERIFY(scala.hasMatch());
         QList<QPointF> elle;
-        for (auto m = QRegularExpression(u"points=\"([^\"]*)\""_qs).globalMatch(testo); m.hasNext();) {
-            const QStringList coppie = m.next().captured(1).split(u' ', Qt::SkipEmptyParts);
-            if (coppie.size() != 3) continue;
-            elle.clear();
-            for (const QString& c : coppie)
-                elle << QPointF(c.section(u',', 0, 0).toDouble(), c.section(u',', 1, 1).toDouble());
+        static const QRegularExpression numero(u"-?\\d+"_qs);
+        for (auto m = QRegularExpression(u"<path d=\"M([-\\d ]+)l([-\\d ]+)\""_qs).globalMatch(testo); m.hasNext();) {
+            const auto corsa = m.next();
+            std::vector<double> v;
+            for (int i : {1, 2})
+                for (auto n = numero.globalMatch(corsa.captured(i)); n.hasNext();) v.push_back(n.next().captured().toDouble());
+            if (v.size() != 6) continue;
+            elle = {QPointF(v[0], v[1])};
+            for (std::size_t i = 2; i < v.size(); i += 2) elle << elle.back() + QPointF(v[i], v[i + 1]);
+            for (QPointF& p : elle) p *= scala.captured(1).toDouble();
         }
         QCOMPARE(elle.size(), qsizetype(3));
         QVERIFY(std::abs(QLineF(elle[0], elle[1]).length() * s.mmperunita - 100) < 0.005);

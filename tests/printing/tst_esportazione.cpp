@@ -65,14 +65,18 @@ Carta passocarta(int dpi, Avanzamento* avanzamento = nullptr)
 }
 
 // Colour and width in millimetres (to 0.01) of every stroked line or curve of
-// an SVG export at `dpi`.
+// an SVG export at `dpi`, whose groups may scale what they hold.
 QSet<QString> tratti(const QString& svg, int dpi)
 {
     static const QRegularExpression tratto(
-        u"<g [^>]*stroke=\"(#[0-9a-fA-F]{6})\"[^>]*stroke-width=\"([\\d.]+)\"[^>]*>\\s*<(?:path|polyline)"_qs);
+        u"<g ([^>]*stroke=\"(#[0-9a-fA-F]{6})\"[^>]*stroke-width=\"([\\d.]+)\"[^>]*)>\\s*<(?:path|polyline)"_qs);
+    static const QRegularExpression scala(u"transform=\"scale\\(([\\d.]+)\\)\""_qs);
     QSet<QString> t;
-    for (const auto& m : tratto.globalMatch(svg))
-        t << m.captured(1) + QLatin1Char(' ') + QString::number(m.captured(2).toDouble() * 25.4 / dpi, 'f', 2);
+    for (const auto& m : tratto.globalMatch(svg)) {
+        const auto s = scala.match(m.captured(1));
+        const double k = s.hasMatch() ? s.captured(1).toDouble() : 1;
+        t << m.captured(2) + QLatin1Char(' ') + QString::number(m.captured(3).toDouble() * k * 25.4 / dpi, 'f', 2);
+    }
     return t;
 }
 

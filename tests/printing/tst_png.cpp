@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <atomic>
+#include <cstring>
 #include <random>
 
 #include "drawing/lavori.h"
@@ -93,6 +95,60 @@ private slots:
         QCOMPARE(letta.dotsPerMeterY(), 5906);
         const QImage::Format f = alfa ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         QCOMPARE(letta.convertToFormat(f), immagine.convertToFormat(f));
+    }
+
+    // A page written band by band, on one core or several, is the page
+    // written whole, byte for byte: each band gets a white image of the
+    // page's resolution holding its rows and its margins (the row above it
+    // among them, which its filters read), and nothing more is asked of it.
+    void abande_data()
+    {
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("altezza");
+        QTest::addColumn<int>("margine");
+        QTest::newRow("one pixel") << 1 << 1 << 1;
+        QTest::newRow("fewer rows than bands") << 5 << 3 << 1;
+        QTest::newRow("a page strip, wide margins") << 301 << 257 << 16;
+        QTest::newRow("margins over the page") << 40 << 20 << 50;
+    }
+    void abande()
+    {
+        QFETCH(int, larghezza);
+        QFETCH(int, altezza);
+        QFETCH(int, margine);
+        QImage pagina = prova(larghezza, altezza, QImage::Format_RGB32);
+        pagina.setDotsPerMeterY(pagina.dotsPerMeterX());
+        QByteArray intera;
+        QBuffer b(&intera);
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(scrivipng(pagina, b));
+        std::atomic<int> righe{0};
+        std::atomic<bool> sbagliate{false};
+        for (int calcolatori : {1, 3}) {
+            impostacalcolatori(calcolatori);
+            righe = 0;
+            QByteArray abande;
+            QBuffer c(&abande);
+            c.open(QIODevice::WriteOnly);
+            const auto dipingi = [&](QImage& banda, int da) {
+                const bool bianca = banda.pixel(0, 0) == qRgb(255, 255, 255) && banda.pixel(banda.width() - 1, banda.height() - 1) == qRgb(255, 255, 255);
+                if (!bianca || banda.width() != larghezza || da < 0 || da + banda.height() > altezza
+                    || banda.dotsPerMeterX() != 11811 || banda.dotsPerMeterY() != 11811)
+                    sbagliate = true;
+                for (int y = 0; y < banda.height(); ++y)
+                    std::memcpy(banda.scanLine(y), pagina.constScanLine(da + y), std::size_t(4 * larghezza));
+                righe += banda.height();
+            };
+            QCOMPARE(scrivipngabande(pagina.size(), 11811, margine, dipingi, c), EsitoPng::scritto);
+            QCOMPARE(abande, intera);
+            QVERIFY(!sbagliate);
+            // Each band and its margins, no more.
+            const int bande = std::min(8, altezza);
+            QVERIFY(righe <= altezza + 2 * margine * bande);
+        }
+        impostacalcolatori(0);
+        Pieno pieno(100);
+        QCOMPARE(scrivipngabande(pagina.size(), 11811, margine, [](QImage&, int) {}, pieno), EsitoPng::guasto);
     }
 
     // A device that stops taking bytes fails the write, wherever it stops.
