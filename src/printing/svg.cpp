@@ -89,7 +89,25 @@ void ScritturaSvg::colore(const QColor& c)
     }
 }
 
-void ScritturaSvg::testoxml(const QString& testo) { buffer_ += testo.toHtmlEscaped().toStdString(); }
+void ScritturaSvg::testoxml(const QString& testo)
+{
+    // XML holds no control character but tab and line ends, and no lone
+    // surrogate: a text from a settings file may carry one, and a file with
+    // it would not open. Such a character is written as U+FFFD.
+    QString pulito = testo;
+    for (qsizetype i = 0; i < pulito.size(); ++i) {
+        const char16_t c = pulito[i].unicode();
+        const bool coppia = QChar::isHighSurrogate(c) && i + 1 < pulito.size() && pulito[i + 1].isLowSurrogate();
+        if (coppia) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) || c == 0xFFFE
+            || c == 0xFFFF)
+            pulito[i] = QChar(QChar::ReplacementCharacter);
+    }
+    buffer_ += pulito.toHtmlEscaped().toStdString();
+}
 
 std::pair<long long, long long> ScritturaSvg::unita(QPointF p) const
 {

@@ -331,7 +331,12 @@ private slots:
         // Halos are glyph outlines filled, not lines: the SVG has them.
         o.foglio.aloni = estensione == u"svg";
         o.foglio.barrascala = true;
-        QCOMPARE(esportaavvio(o).stato, 0);
+        // A place name with XML's own characters and a control character
+        // (a settings file may hold one): the file must still be XML.
+        QCOMPARE(esportaavvio(o, [](Impostazioni& imp) {
+                     imp.impostatesto("luogo", u"Tom & Jerry <\"A\"> \u0001\u0007x"_qs);
+                 }).stato,
+                 0);
         const QByteArray dati = leggi(o.percorso);
         if (estensione == u"svg") {
             QXmlStreamReader xml(dati);
@@ -350,6 +355,7 @@ private slots:
             QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
             QVERIFY(testi > 10 && percorsi > 100 && aloni >= testi);
             QVERIFY(scritte.join(u'\n').contains(u"latitude 45° 26' 15\" N"_qs));
+            QVERIFY(scritte.contains(u"Tom & Jerry <\"A\"> \ufffd\ufffdx"_qs));
             QVERIFY(dati.endsWith("</svg>\n"));
         } else {
             QVERIFY(dati.startsWith("%PDF"));
