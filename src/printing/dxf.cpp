@@ -260,10 +260,12 @@ bool scrivitabella(const Vettori& v, bool nord, QIODevice& uscita)
         scritta = scritta && uscita.write(tabella) == tabella.size();
         tabella.resize(0);
     };
-    const auto riga = [&](const Appartenenza& a, const QByteArray& elemento, const QByteArray& quale, int tratto,
-                          double dir, double raggio) {
-        tabella += elemento + ',' + quale + ',' + QByteArray::number(tratto) + ',' + gradi(dir) + ','
-                   + QByteArray::number(raggio, 'f', 3) + ',' + fuso(a.fuso) + "\r\n";
+    // A row's fields appended one by one: no temporary row is built.
+    const auto riga = [&](const QByteArray& elemento, const QByteArray& quale, int tratto, double dir,
+                          double raggio, const QByteArray& scarto) {
+        tabella.append(elemento).append(',').append(quale).append(',').append(QByteArray::number(tratto));
+        tabella.append(',').append(gradi(dir)).append(',').append(QByteArray::number(raggio, 'f', 3));
+        tabella.append(',').append(scarto).append("\r\n");
         scarica(false);
     };
     // Runs of one element follow each other; the count starts again with the next.
@@ -286,7 +288,8 @@ bool scrivitabella(const Vettori& v, bool nord, QIODevice& uscita)
                                    .arg(minuti / 60 % 24, 2, 10, QLatin1Char('0'))
                                    .arg(minuti % 60, 2, 10, QLatin1Char('0'))
                                    .toUtf8();
-        for (const QPointF& p : t.punti) riga(t, elemento, ora, tratto, direzione(p, nord), std::hypot(p.x(), p.y()));
+        const QByteArray scarto = fuso(t.fuso);
+        for (const QPointF& p : t.punti) riga(elemento, ora, tratto, direzione(p, nord), std::hypot(p.x(), p.y()), scarto);
     }
     ultimo = nullptr;
     for (const ArcoVettoriale& a : v.archi) {
@@ -296,12 +299,13 @@ bool scrivitabella(const Vettori& v, bool nord, QIODevice& uscita)
                                                                                       : testi::cerchiointermedio))
                                         .toUtf8();
         const QByteArray data = QDate(1970, 1, 1).addDays(a.chiave).toString(Qt::ISODate).toUtf8();
+        const QByteArray scarto = fuso(a.fuso);
         // Counterclockwise on the dial is the way the directions decrease:
         // the end first, then the start.
         for (const double angolo : {a.fine, a.inizio}) {
             const double r = angolo * std::numbers::pi / 180;
             const QPointF p = a.centro + a.raggio * QPointF(std::cos(r), std::sin(r));
-            riga(a, elemento, data, tratto, direzione(p, nord), a.raggio);
+            riga(elemento, data, tratto, direzione(p, nord), a.raggio, scarto);
         }
     }
     scarica(true);
