@@ -15,6 +15,8 @@ packages=(
   qt6-translations-l10n
   # The desktop-integration test brings an installed prefix's MIME types up to date.
   shared-mime-info
+  # The time zone database behind QTimeZone (zones, their rules, zone1970.tab).
+  tzdata
   fonts-liberation libbenchmark-dev zlib1g-dev libdxflib-dev
   # Printing hands the page to the CUPS scheduler and follows the job there.
   libcups2-dev
