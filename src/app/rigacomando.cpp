@@ -149,10 +149,8 @@ Con<QString> leggizona(const QString& nome)
         return {};
     if (zonanota(nome))
         return {.esito = {}, .valore = nome};
-    const QStringList vicini = nomivicini(nome, elencozone());
-    if (vicini.isEmpty())
-        return {rifiuto(testi::zonasenzanomi, {nome})};
-    return {rifiuto(testi::zonasconosciuta, {nome, vicini.join(QStringLiteral(", "))})};
+    const ZonaIgnota ignota = zonaignota(nome);
+    return {rifiuto(ignota.messaggio, ignota.argomenti)};
 }
 
 // The settings the run works from: the file of --open, else the defaults

@@ -55,7 +55,6 @@ private:
     void modificatesto(int id, const QString& testo);  // a user's edit of a text field
     void confermazona();  // the zone typed or chosen is final: offer its city once
 
-
     // Layout helpers.
     QWidget* campo(const char* nome, int indice = -1) const;
     QLabel* etichetta(int numero);

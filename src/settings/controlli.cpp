@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "resources/testi.h"
+#include "settings/zona.h"
 
 namespace tavo {
 namespace {
@@ -122,6 +123,21 @@ Esito controllacoerenza(Impostazioni& imp, Interlocutore& utente, const Luogo& l
         return utente.chiedi(testo(titolodati), testo(reperto) + QStringLiteral("\r\n") + testo(seguito));
     };
     const auto id = [](const char* nome, int indice = -1) { return Impostazioni::id(nome, indice); };
+
+    // A zone typed in the window that the system does not know would be
+    // drawn as no zone at all, under its name in the notes.
+    if (const QString zona = imp.testo("zona"); !zona.isEmpty() && !zonanota(zona)) {
+        const ZonaIgnota ignota = zonaignota(zona);
+        return {.stato = Esito::fermato,
+                .titolo = titolodati,
+                .messaggio = ignota.messaggio,
+                .argomenti = ignota.argomenti,
+                .seguito = nonprocedo,
+                .icona = Icona::esclamazione,
+                .beep = true,
+                .tab = 0,
+                .fuoco = id("zona")};
+    }
 
     // Time zone against longitude: more than an hour's worth of longitude apart.
     if (luogo.longitudine < 15 * (luogo.fuso - 1) || luogo.longitudine > 15 * (luogo.fuso + 1)) {

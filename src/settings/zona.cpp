@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "resources/testi.h"
 #include "settings/campi.h"
 #include "settings/controlli.h"
 
@@ -115,6 +116,14 @@ QStringList nomivicini(QStringView nome, const QStringList& noti, qsizetype quan
     for (auto c = candidati.begin(); c != fine; ++c)
         vicini << *c->nome;
     return vicini;
+}
+
+ZonaIgnota zonaignota(const QString& nome)
+{
+    const QStringList vicini = nomivicini(nome, elencozone());
+    if (vicini.isEmpty())
+        return {testi::zonasenzanomi, {nome}};
+    return {testi::zonasconosciuta, {nome, vicini.join(QStringLiteral(", "))}};
 }
 
 }  // namespace tavo

@@ -35,4 +35,12 @@ int rigagmtdizona(const QString& nome, const QDateTime& quando);
 // ties in name order.
 QStringList nomivicini(QStringView nome, const QStringList& noti, qsizetype quanti = 5);
 
+// What to say of a name that is no zone of the database: the text number of
+// the message and its arguments (the name, and the closest known names).
+struct ZonaIgnota {
+    int messaggio;
+    QStringList argomenti;
+};
+ZonaIgnota zonaignota(const QString& nome);
+
 }  // namespace tavo

@@ -321,6 +321,28 @@ private slots:
         QCOMPARE(imp.membroscelto("estensione", 0, 2), cambiata ? 0 : estensioneiniziale);
     }
 
+    // A zone the system does not know (typed in the window; files and the
+    // command line never let one in) stops the check on the zone field,
+    // naming the closest known names, rather than being drawn as no zone.
+    void zonasconosciuta()
+    {
+        Impostazioni imp;
+        prepara(imp, "");
+        QVERIFY(imp.impostatesto("zona", u"Europe/Rom"_qs));
+        InterlocutoreRegistrato utente;
+        const Esito e = controlladati(imp, utente, fogliocampi(imp)).esito;
+        QCOMPARE(e.stato, Esito::fermato);
+        QCOMPARE(e.tab, 0);
+        QCOMPARE(e.fuoco, Impostazioni::id("zona"));
+        presenta(utente, e);
+        QCOMPARE(utente.voci.size(), 2);
+        QVERIFY2(utente.voci[1].testo.startsWith(u"the time zone Europe/Rom is unknown: the closest names are "
+                                                 u"Europe/Rome"_qs),
+                 qPrintable(utente.voci[1].testo));
+        QVERIFY(imp.impostatesto("zona", u"Europe/Rome"_qs));
+        QVERIFY(controlladati(imp, utente, fogliocampi(imp)).esito);
+    }
+
     // The outcome carries the place values as soon as the coordinates pass,
     // even when a later check stops, and none when the coordinates fail.
     void valoriluogo_data()
